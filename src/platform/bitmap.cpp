@@ -1,0 +1,63 @@
+#include "platform/bitmap.h"
+
+#include <cstring>
+#include <stdexcept>
+
+TBitmap::TBitmap(int32_t width, int32_t height, TPixelFormat format)
+    : width_(width), height_(height), format_(format) {
+    reallocate();
+}
+
+TBitmap::TBitmap(const TBitmap& other)
+    : width_(other.width_), height_(other.height_), format_(other.format_) {
+    reallocate();
+    if (bits_)
+        std::memcpy(bits_.get(), other.bits_.get(), size_t(Stride()) * size_t(height_));
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+    if (this != &other)
+        *this = TBitmap(other);
+    return *this;
+}
+
+void TBitmap::SetWidth(int32_t width) {
+    if (width == width_)
+        return;
+    width_ = width;
+    reallocate();
+}
+
+void TBitmap::SetHeight(int32_t height) {
+    if (height == height_)
+        return;
+    height_ = height;
+    reallocate();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat format) {
+    if (format == format_)
+        return;
+    format_ = format;
+    reallocate();
+}
+
+TBitmapInfo TBitmap::GetObject() const {
+    TBitmapInfo info;
+    info.bmWidth = width_;
+    info.bmHeight = height_;
+    // The system reports rows padded to 2 bytes, although the memory pads them to 4.
+    info.bmWidthBytes = (width_ * BytesPerPixel() + 1) & ~1;
+    info.bmBitsPixel = BytesPerPixel() * 8;
+    info.bmBits = bits_.get();
+    return info;
+}
+
+void TBitmap::reallocate() {
+    if (width_ < 0 || height_ < 0)
+        throw std::invalid_argument("TBitmap: negative size");
+    bits_.reset();
+    const size_t bytes = size_t(Stride()) * size_t(height_);
+    if (bytes > 0)
+        bits_ = std::make_unique<uint8_t[]>(bytes); // value-initialised: zeroed
+}

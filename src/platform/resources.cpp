@@ -1,0 +1,8 @@
+#include "platform/resources.h"
+
+const TResource* TResourceTable::Find(const std::string& type, const TResourceName& name) const {
+    for (const TResource& r : entries_)
+        if (r.Type == type && r.Name == name)
+            return &r;
+    return nullptr;
+}
