@@ -21,7 +21,7 @@
 
 namespace myimage {
 
-using TColor = int32_t;
+using ::TColor;
 constexpr TColor kNoPixel = -1;
 
 struct TPixelBuffer {

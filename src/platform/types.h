@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// A colour value $00BBGGRR: red in bits 0-7, green 8-15, blue 16-23.
+using TColor = int32_t;
+
 // A pixel position; Y grows downwards.
 struct TPoint {
     int32_t X = 0;
