@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 void WritePngFile(const std::string& path, int32_t width, int32_t height, int channels,
                   std::span<const uint8_t> pixels) {
@@ -33,4 +34,18 @@ void WritePngFile(const std::string& path, int32_t width, int32_t height, int ch
     out.close();
     if (!out)
         throw std::runtime_error("Cannot write " + path);
+}
+
+void WritePixelBufferPng(const std::string& path, const myimage::TPixelBuffer& buffer) {
+    std::vector<uint8_t> rgb(size_t(buffer.Width) * size_t(buffer.Height) * 3);
+    uint8_t* out = rgb.data();
+    for (int32_t y = 0; y < buffer.Height; ++y) {
+        const uint8_t* p = myimage::RowAddress(buffer, y);
+        for (int32_t x = 0; x < buffer.Width; ++x, p += buffer.BytesPerPixel) {
+            *out++ = p[2];
+            *out++ = p[1];
+            *out++ = p[0];
+        }
+    }
+    WritePngFile(path, buffer.Width, buffer.Height, 3, rgb);
 }
