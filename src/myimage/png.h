@@ -1,5 +1,14 @@
 // Loading PNG images into pixel buffers: 32-bit with alpha for images with an alpha
 // channel, 24-bit otherwise.
+//
+// - colour types 4 and 6 (alpha channel) and palette images with a tRNS chunk (alpha per
+//   entry) give 32-bit buffers with the image's alpha, not premultiplied; grey, colour
+//   and other palette images give 24-bit buffers, and a tRNS key colour is ignored;
+// - grey images load as colour (blue = green = red); 16-bit samples keep their high byte;
+//   no gamma correction;
+// - the top row of the image becomes row 0 of the buffer (the last row in memory);
+// - untrusted data is bounded: at most 16384 pixels a side and 64 MiB decoded. Checksums,
+//   the compressed data and the end of the file are all checked.
 #pragma once
 
 #include <istream>
