@@ -4,12 +4,18 @@
 //   they touch takes exactly the pen or brush colour, so key colours survive.
 // - Ellipse and RoundRect outline with the pen and fill with the brush (unless the brush
 //   is clear) the shape inscribed in the box (x1, y1)-(x2, y2), right and bottom edges
-//   excluded; a wide pen is centred on the outline.
-// - Wide pens have round ends and joins.
+//   excluded; a wide pen is centred on the outline. A pen of even width cannot be centred
+//   on a pixel: it runs half a pixel further in, reaching out as far as an odd pen one
+//   pixel narrower. Both shapes come out symmetric about the box's centre.
+// - Wide pens have round ends and joins; a width below 1 draws as 1.
+// - Arc rays run from the ellipse's centre to the centres of the pixels (x3, y3) and
+//   (x4, y4); equal rays give the whole ellipse.
 // - Text may be antialiased; it is drawn over the finished pixels, with a transparent
 //   background when the brush is clear.
-// - Nothing is drawn outside the bitmap; the padding bytes of its rows stay untouched.
-// - Colours are $00BBGGRR values; font sizes are points at 96 pixels per inch.
+// - Nothing is drawn outside the bitmap; the padding bytes of its rows and the alpha bytes
+//   of 32-bit pixels stay untouched.
+// - Colours are $00BBGGRR values; font sizes are points at 96 pixels per inch. Text needs
+//   a QGuiApplication, which owns the fonts.
 #pragma once
 
 #include <cstdint>

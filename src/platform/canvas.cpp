@@ -1,0 +1,501 @@
+#include "platform/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// A pixel rectangle with exclusive right and bottom, already clipped to the bitmap.
+struct Box {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
+// 64-bit arguments keep extreme coordinates plus the pen's reach from overflowing.
+Box clipToBitmap(int64_t left, int64_t top, int64_t right, int64_t bottom, const TBitmap& bitmap) {
+    return Box{int32_t(std::clamp<int64_t>(left, 0, bitmap.Width())),
+               int32_t(std::clamp<int64_t>(top, 0, bitmap.Height())),
+               int32_t(std::clamp<int64_t>(right, 0, bitmap.Width())),
+               int32_t(std::clamp<int64_t>(bottom, 0, bitmap.Height()))};
+}
+
+QColor toQColor(TColor color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int32_t penWidth(const TPen& pen) {
+    return std::max<int32_t>(pen.Width, 1);
+}
+
+// Where a path through pixel p runs. Qt draws a one-pixel pen on pixel c for the
+// coordinate c, but centres a wide pen on the coordinate itself: through the pixel's
+// centre for an odd width and along its top-left corner for an even one, the pen then
+// covers whole pixels on both sides.
+double pixelOffset(int32_t width) {
+    return width > 1 && width % 2 == 1 ? 0.5 : 0.0;
+}
+
+QBrush toQBrush(const TBrush& brush) {
+    if (brush.Style == TBrushStyle::bsClear)
+        return QBrush(Qt::NoBrush);
+    return QBrush(toQColor(brush.Color));
+}
+
+QPen toQPen(const TPen& pen) {
+    return QPen(toQColor(pen.Color), penWidth(pen), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A shape's box (x1, y1)-(x2, y2) with its corners in order; right and bottom excluded.
+struct Corners {
+    int32_t x1 = 0;
+    int32_t y1 = 0;
+    int32_t x2 = 0;
+    int32_t y2 = 0;
+    int64_t width() const { return int64_t(x2) - x1; }
+    int64_t height() const { return int64_t(y2) - y1; }
+    bool empty() const { return x1 == x2 || y1 == y2; }
+};
+
+Corners ordered(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return Corners{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The path of a shape whose outline, drawn with a one-pixel pen, lies on columns x1 and
+// x2 - 1 and rows y1 and y2 - 1. A wide pen is centred on it; an even one cannot be
+// centred on a pixel, so its path runs half a pixel further in on every side, which keeps
+// the shape symmetric and makes it reach as far out as an odd pen one pixel narrower.
+QRectF outlineRect(const Corners& c, int32_t width) {
+    if (width % 2 == 0)
+        return QRectF(c.x1 + 1.0, c.y1 + 1.0, std::max<double>(0, c.width() - 2),
+                      std::max<double>(0, c.height() - 2));
+    const double offset = pixelOffset(width);
+    return QRectF(c.x1 + offset, c.y1 + offset, double(c.width() - 1), double(c.height() - 1));
+}
+
+// Everything a pen of this width can touch around the box, clipped to the bitmap.
+Box reachOf(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int32_t width, const TBitmap& bitmap) {
+    const int64_t reach = width / 2 + 2;
+    return clipToBitmap(x1 - reach, y1 - reach, x2 + reach, y2 + reach, bitmap);
+}
+
+Box intersect(const Box& box, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    return Box{int32_t(std::clamp<int64_t>(left, box.left, box.right)),
+               int32_t(std::clamp<int64_t>(top, box.top, box.bottom)),
+               int32_t(std::clamp<int64_t>(right, box.left, box.right)),
+               int32_t(std::clamp<int64_t>(bottom, box.top, box.bottom))};
+}
+
+QRect toQRect(const Box& box) {
+    return QRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+int64_t floorHalf(int64_t value) {
+    return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+
+// A one-pixel round rectangle built as GDI builds it: each corner is the matching quarter
+// of the ellipse in a corner box cw x ch, and straight sides join them.
+void drawThinRoundRect(QPainter& painter, const Box& box, const Corners& c, int64_t cw,
+                       int64_t ch) {
+    const QRectF outline(c.x1, c.y1, double(c.width() - 1), double(c.height() - 1));
+    if (cw < 2 || ch < 2) {
+        painter.drawRect(outline);
+        return;
+    }
+    // A quarter takes the corner ellipse's middle column or row too when it has one.
+    const int64_t qx = (cw + 1) / 2, qy = (ch + 1) / 2;
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner & 1, bottom = corner & 2;
+        const int64_t qleft = right ? c.x2 - qx : c.x1, qtop = bottom ? c.y2 - qy : c.y1;
+        const Box part = intersect(box, qleft, qtop, qleft + qx, qtop + qy);
+        if (part.empty())
+            continue;
+        painter.setClipRect(toQRect(part));
+        painter.drawEllipse(QRectF(double(right ? c.x2 - cw : c.x1),
+                                   double(bottom ? c.y2 - ch : c.y1), double(cw - 1),
+                                   double(ch - 1)));
+    }
+    // The rectangle between the corners: a band across the middle and the two straight
+    // stretches of the top and bottom rows.
+    const Box bands[] = {intersect(box, c.x1, c.y1 + qy, c.x2, c.y2 - qy),
+                         intersect(box, c.x1 + qx, c.y1, c.x2 - qx, c.y1 + qy),
+                         intersect(box, c.x1 + qx, c.y2 - qy, c.x2 - qx, c.y2)};
+    for (const Box& band : bands) {
+        if (band.empty())
+            continue;
+        painter.setClipRect(toQRect(band));
+        painter.drawRect(outline);
+    }
+}
+
+// The angle of a ray on the screen, counter-clockwise from 3 o'clock, in degrees.
+double rayAngle(int64_t dx, int64_t dy) {
+    return std::atan2(-double(dy), double(dx)) * 180 / std::numbers::pi;
+}
+
+// The region swept counter-clockwise on the screen from the ray at `start` degrees by
+// `sweep` degrees, out to beyond `radius`.
+QPainterPath wedge(QPointF apex, double start, double sweep, double radius) {
+    QPainterPath path(apex);
+    const int steps = int(std::ceil(sweep / 45));
+    for (int i = 0; i <= steps; ++i) {
+        const double angle = (start + sweep * i / steps) * std::numbers::pi / 180;
+        path.lineTo(apex + 2 * radius * QPointF(std::cos(angle), -std::sin(angle)));
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// Pixel size of a font of that many points at 96 pixels per inch, rounded as MulDiv does.
+int pixelSize(int32_t points) {
+    const int64_t pixels = (int64_t(std::abs(int64_t(points))) * 96 + 36) / 72;
+    return int(std::clamp<int64_t>(pixels, 1, 4096));
+}
+
+using DrawFunction = std::function<void(QPainter&)>;
+
+} // namespace
+
+struct TCanvas::Impl {
+    // Top-down drawing layer of the bitmap's size; kept between calls because faces are
+    // redrawn many times a second.
+    QImage layer;
+    // Where a symmetric shape's top-left quarter is drawn before it is mirrored.
+    QImage quarter;
+    // The QFont made from the last TFont asked for.
+    TFont fontKey;
+    QFont font;
+    bool fontValid = false;
+
+    const QFont& fontFor(const TFont& wanted);
+    void paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw);
+    void paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
+                        const DrawFunction& draw);
+
+  private:
+    bool prepare(const TBitmap& bitmap, const Box& box);
+    void composite(TBitmap& bitmap, const Box& box) const;
+};
+
+const QFont& TCanvas::Impl::fontFor(const TFont& wanted) {
+    if (!fontValid || wanted.Name != fontKey.Name || wanted.Size != fontKey.Size ||
+        wanted.Bold != fontKey.Bold) {
+        font = QFont(QString::fromStdString(wanted.Name));
+        font.setPixelSize(pixelSize(wanted.Size));
+        font.setWeight(wanted.Bold ? QFont::Bold : QFont::Normal);
+        fontKey = wanted;
+        fontValid = true;
+    }
+    return font;
+}
+
+// Draws into the layer, limited to the box, then copies what was drawn into the bitmap.
+void TCanvas::Impl::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
+    if (!prepare(bitmap, box))
+        return;
+    {
+        QPainter painter(&layer);
+        painter.setClipRect(toQRect(box));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        draw(painter);
+    }
+    composite(bitmap, box);
+}
+
+// Qt's aliased rasteriser is not symmetric: a pixel on the edge of a wide outline may be
+// in at the top and out at the bottom. So only the quarter above and left of the centre
+// of the box c is drawn; the other three are its mirror images. Pixel x mirrors to
+// x1 + x2 - 1 - x; a middle column or row belongs to both halves.
+void TCanvas::Impl::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
+                                   const DrawFunction& draw) {
+    if (!prepare(bitmap, box))
+        return;
+    const int64_t sumX = int64_t(c.x1) + c.x2, sumY = int64_t(c.y1) + c.y2;
+    const int64_t lastLeft = floorHalf(sumX - 1), lastTop = floorHalf(sumY - 1);
+    struct Part {
+        Box target;
+        bool right;
+        bool bottom;
+    };
+    std::vector<Part> parts;
+    // The source of all parts in the top-left quarter; never larger than the box.
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    for (int q = 0; q < 4; ++q) {
+        const Part part{intersect(box, q & 1 ? sumX - 1 - lastLeft : box.left,
+                                  q & 2 ? sumY - 1 - lastTop : box.top,
+                                  q & 1 ? box.right : lastLeft + 1,
+                                  q & 2 ? box.bottom : lastTop + 1),
+                        bool(q & 1), bool(q & 2)};
+        if (part.target.empty())
+            continue;
+        parts.push_back(part);
+        left = std::min(left, part.right ? sumX - part.target.right : part.target.left);
+        right = std::max(right, part.right ? sumX - part.target.left : part.target.right);
+        top = std::min(top, part.bottom ? sumY - part.target.bottom : part.target.top);
+        bottom = std::max(bottom, part.bottom ? sumY - part.target.top : part.target.bottom);
+    }
+    if (parts.empty())
+        return;
+    const int width = int(right - left), height = int(bottom - top);
+    if (quarter.width() < width || quarter.height() < height) {
+        quarter = QImage(layer.width(), layer.height(), QImage::Format_ARGB32_Premultiplied);
+        if (quarter.isNull())
+            return;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memset(quarter.scanLine(y), 0, size_t(width) * 4);
+    {
+        QPainter painter(&quarter);
+        painter.setClipRect(QRect(0, 0, width, height));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // A whole-pixel shift, which Qt renders exactly as the unshifted shape.
+        painter.translate(-double(left), -double(top));
+        draw(painter);
+    }
+    for (const Part& part : parts)
+        for (int32_t y = part.target.top; y < part.target.bottom; ++y) {
+            const int64_t sourceY = (part.bottom ? sumY - 1 - y : y) - top;
+            const auto* src = reinterpret_cast<const QRgb*>(quarter.constScanLine(int(sourceY)));
+            auto* dst = reinterpret_cast<QRgb*>(layer.scanLine(y));
+            for (int32_t x = part.target.left; x < part.target.right; ++x)
+                dst[x] = src[(part.right ? sumX - 1 - x : x) - left];
+        }
+    composite(bitmap, box);
+}
+
+// Makes sure the layer matches the bitmap and is clear over the box.
+bool TCanvas::Impl::prepare(const TBitmap& bitmap, const Box& box) {
+    if (box.empty() || bitmap.Bits() == nullptr)
+        return false;
+    if (layer.width() != bitmap.Width() || layer.height() != bitmap.Height()) {
+        layer = QImage(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32_Premultiplied);
+        quarter = QImage();
+        if (layer.isNull())
+            return false;
+    }
+    for (int32_t y = box.top; y < box.bottom; ++y)
+        std::memset(layer.scanLine(y) + size_t(box.left) * 4, 0, size_t(box.right - box.left) * 4);
+    return true;
+}
+
+// Opaque pixels of the layer take the drawn colour exactly; partly covered ones (the
+// edges of text) blend over what the bitmap holds. Alpha bytes and padding stay.
+void TCanvas::Impl::composite(TBitmap& bitmap, const Box& box) const {
+    const int32_t bpp = bitmap.BytesPerPixel();
+    const int32_t stride = bitmap.Stride();
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y)) + box.left;
+        uint8_t* dst =
+            bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * stride + intptr_t(box.left) * bpp;
+        for (int32_t x = 0; x < box.right - box.left; ++x, dst += bpp) {
+            const QRgb s = src[x];
+            const int alpha = qAlpha(s);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255) {
+                dst[0] = uint8_t(qBlue(s));
+                dst[1] = uint8_t(qGreen(s));
+                dst[2] = uint8_t(qRed(s));
+                continue;
+            }
+            const int keep = 255 - alpha;
+            dst[0] = uint8_t(qBlue(s) + (dst[0] * keep + 127) / 255);
+            dst[1] = uint8_t(qGreen(s) + (dst[1] * keep + 127) / 255);
+            dst[2] = uint8_t(qRed(s) + (dst[2] * keep + 127) / 255);
+        }
+    }
+}
+
+TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap), impl_(std::make_unique<Impl>()) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::FillRect(const TRect& rect) {
+    if (Brush.Style == TBrushStyle::bsClear || bitmap_.Bits() == nullptr)
+        return;
+    const Box box = clipToBitmap(rect.Left, rect.Top, rect.Right, rect.Bottom, bitmap_);
+    if (box.empty())
+        return;
+    const int32_t bpp = bitmap_.BytesPerPixel();
+    const auto blue = uint8_t(Brush.Color >> 16), green = uint8_t(Brush.Color >> 8),
+               red = uint8_t(Brush.Color);
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        uint8_t* p = bitmap_.Bits() + intptr_t(bitmap_.Height() - 1 - y) * bitmap_.Stride() +
+                     intptr_t(box.left) * bpp;
+        for (int32_t x = box.left; x < box.right; ++x, p += bpp) {
+            p[0] = blue;
+            p[1] = green;
+            p[2] = red;
+        }
+    }
+}
+
+void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const Corners c = ordered(x1, y1, x2, y2);
+    if (c.empty())
+        return;
+    const int32_t width = penWidth(Pen);
+    const QRectF rect = outlineRect(c, width);
+    impl_->paintSymmetric(bitmap_, reachOf(c.x1, c.y1, c.x2, c.y2, width, bitmap_), c,
+                          [&](QPainter& painter) {
+                              painter.setPen(toQPen(Pen));
+                              painter.setBrush(toQBrush(Brush));
+                              painter.drawEllipse(rect);
+                          });
+}
+
+void TCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
+    const Corners c = ordered(x1, y1, x2, y2);
+    if (c.empty())
+        return;
+    const int32_t width = penWidth(Pen);
+    const Box box = reachOf(c.x1, c.y1, c.x2, c.y2, width, bitmap_);
+    const int64_t cw = std::min(std::abs(int64_t(x3)), c.width());
+    const int64_t ch = std::min(std::abs(int64_t(y3)), c.height());
+    if (width == 1) {
+        impl_->paint(bitmap_, box, [&](QPainter& painter) {
+            painter.setPen(toQPen(Pen));
+            painter.setBrush(toQBrush(Brush));
+            drawThinRoundRect(painter, box, c, cw, ch);
+        });
+        return;
+    }
+    // The corner's path shrinks from its box as the whole outline's does.
+    const QRectF rect = outlineRect(c, width);
+    const double shrink = double(c.width()) - rect.width();
+    const double rx = std::max(0.0, (double(cw) - shrink) / 2);
+    const double ry = std::max(0.0, (double(ch) - shrink) / 2);
+    impl_->paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
+        painter.setPen(toQPen(Pen));
+        painter.setBrush(toQBrush(Brush));
+        painter.drawRoundedRect(rect, rx, ry);
+    });
+}
+
+void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                  int32_t x4, int32_t y4) {
+    const Corners c = ordered(x1, y1, x2, y2);
+    if (c.empty())
+        return;
+    const int32_t width = penWidth(Pen);
+    const Box box = reachOf(c.x1, c.y1, c.x2, c.y2, width, bitmap_);
+    const QRectF rect = outlineRect(c, width);
+    // Rays from the centre of the ellipse, (x1 + x2) / 2 between pixels, to the centres of
+    // the pixels (x3, y3) and (x4, y4), doubled so that they stay integral. Aiming at the
+    // pixel's centre makes an arc end next to its pixel at every angle.
+    const int64_t sumX = int64_t(c.x1) + c.x2, sumY = int64_t(c.y1) + c.y2;
+    const int64_t sx = 2 * int64_t(x3) + 1 - sumX, sy = 2 * int64_t(y3) + 1 - sumY;
+    const int64_t ex = 2 * int64_t(x4) + 1 - sumX, ey = 2 * int64_t(y4) + 1 - sumY;
+    const bool sameRay = double(sx) * double(ey) == double(sy) * double(ex) &&
+                         double(sx) * double(ex) + double(sy) * double(ey) >= 0;
+    if (sameRay) {
+        impl_->paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
+            painter.setPen(toQPen(Pen));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(rect);
+        });
+        return;
+    }
+    impl_->paint(bitmap_, box, [&](QPainter& painter) {
+        painter.setPen(toQPen(Pen));
+        painter.setBrush(Qt::NoBrush);
+        if (width == 1) {
+            // The pixels of the whole one-pixel ellipse that lie between the rays.
+            const double start = rayAngle(sx, sy);
+            const double sweep = std::fmod(rayAngle(ex, ey) - start + 720, 360.0);
+            const QPointF centre(double(sumX) / 2, double(sumY) / 2);
+            painter.setClipPath(wedge(centre, start, sweep, double(c.width()) + double(c.height())),
+                                Qt::IntersectClip);
+            painter.drawEllipse(rect);
+            return;
+        }
+        // Qt measures arc angles on the circle that is then stretched to the ellipse, so
+        // each ray is squeezed back onto that circle; a wide arc gets round ends.
+        const auto squeezed = [&](int64_t dx, int64_t dy) {
+            return std::atan2(-double(dy) * rect.width(), double(dx) * rect.height()) * 180 /
+                   std::numbers::pi;
+        };
+        const double from = squeezed(sx, sy);
+        const double sweep = std::fmod(squeezed(ex, ey) - from + 720, 360.0);
+        QPainterPath path;
+        path.arcMoveTo(rect, from);
+        path.arcTo(rect, from, sweep);
+        painter.drawPath(path);
+    });
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y) {
+    penPos_ = TPoint{x, y};
+}
+
+void TCanvas::LineTo(int32_t x, int32_t y) {
+    const TPoint points[] = {penPos_, TPoint{x, y}};
+    Polyline(points);
+    penPos_ = TPoint{x, y};
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points) {
+    if (points.size() < 2)
+        return;
+    const int32_t width = penWidth(Pen);
+    const double offset = pixelOffset(width);
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
+    for (const TPoint& p : points) {
+        polygon.append(QPointF(p.X + offset, p.Y + offset));
+        left = std::min<int64_t>(left, p.X);
+        top = std::min<int64_t>(top, p.Y);
+        right = std::max<int64_t>(right, p.X);
+        bottom = std::max<int64_t>(bottom, p.Y);
+    }
+    impl_->paint(bitmap_, reachOf(left, top, right + 1, bottom + 1, width, bitmap_),
+                 [&](QPainter& painter) {
+                     painter.setPen(toQPen(Pen));
+                     painter.drawPolyline(polygon);
+                 });
+}
+
+int32_t TCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(impl_->fontFor(Font)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int32_t TCanvas::TextHeight(const std::string& /*text*/) {
+    return QFontMetrics(impl_->fontFor(Font)).height();
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+    const QFont& font = impl_->fontFor(Font);
+    const QFontMetrics metrics(font);
+    const QString string = QString::fromStdString(text);
+    const int advance = metrics.horizontalAdvance(string);
+    // Glyphs may reach past their cell (bearings, accents): the box takes in their ink. It
+    // is worked out before any Qt geometry so that far-off positions cannot overflow there.
+    const QRect ink = metrics.boundingRect(string).translated(0, metrics.ascent());
+    const Box box = clipToBitmap(
+        int64_t(x) + std::min(0, ink.left()) - 1, int64_t(y) + std::min(0, ink.top()) - 1,
+        int64_t(x) + std::max(advance, ink.right() + 1) + 1,
+        int64_t(y) + std::max(metrics.height(), ink.bottom() + 1) + 1, bitmap_);
+    impl_->paint(bitmap_, box, [&](QPainter& painter) {
+        if (Brush.Style == TBrushStyle::bsSolid)
+            painter.fillRect(QRect(x, y, advance, metrics.height()), toQColor(Brush.Color));
+        painter.setFont(font);
+        painter.setPen(toQColor(Font.Color));
+        painter.drawText(QPoint(x, y + metrics.ascent()), string);
+    });
+}
