@@ -1,5 +1,5 @@
 // Scanline seed fill of 4-connected regions on 24-bit buffers narrower and lower than
-// 32768 pixels.
+// 32768 pixels; other buffers are left alone.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,9 @@ namespace myimage {
 
 // Repaints the 4-connected region of the seed pixel's colour with fillColor. When
 // wantBounds is true, bounds receives the filled area with Right and Bottom inclusive;
-// otherwise it is left untouched.
+// otherwise it is left untouched. A seed outside the buffer, or of the fill colour,
+// fills nothing and the bounds (if wanted) are (x, y, x, y). Bits 24-31 of fillColor
+// are ignored.
 void SeedFill(TPixelBuffer& buffer, int32_t x, int32_t y, TColor fillColor, bool wantBounds,
               TRect& bounds);
 
