@@ -1,4 +1,5 @@
-// Conic and linear gradients from colour stops, optionally only over a key colour.
+// Conic and linear gradients from colour stops, optionally only over a key colour, on
+// 24-bit buffers (other buffers are left alone).
 #pragma once
 
 #include <cstdint>
@@ -25,16 +26,17 @@ struct TGradientSegment {
 
 constexpr int32_t MaxGradientSegments = 50;
 
-// Answers the number of segments built: count - 1, or 0 when they do not fit.
+// Answers the number of segments built: count - 1, or 0 when they do not fit or there
+// are fewer than two stops.
 int32_t BuildGradientSegments(TGradientSegment* segments, int32_t capacity,
                               const TGradientStop* stops, int32_t count);
 
 // Colours each pixel by its clockwise angle from twelve o'clock about the centre.
-void ConicGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t count,
-                   bool onlyOnKey, TColor key);
+void ConicGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t count, bool onlyOnKey,
+                   TColor key);
 
 // Colours each pixel by x / Width.
-void LinearGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t count,
-                    bool onlyOnKey, TColor key);
+void LinearGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t count, bool onlyOnKey,
+                    TColor key);
 
 } // namespace myimage
