@@ -1,4 +1,4 @@
-// Test entry point for the Qt side of the platform layer: fonts and the palette need an
+// Test entry point for tests that draw: fonts and the palette need an
 // application object, and the tests need no display.
 #include <QGuiApplication>
 

@@ -1,0 +1,248 @@
+#include "face/clockface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "face/dotsprites.h"
+#include "face/faceskin.h"
+#include "layout/metrics.h"
+#include "myimage/draw.h"
+#include "myimage/geometry.h"
+#include "myimage/rounding.h"
+#include "myimage/seedfill.h"
+#include "platform/canvas.h"
+#include "platform/syscolor.h"
+
+using namespace myimage;
+
+TPixelBuffer HandLayer;
+int32_t BlinkLevel = 0;
+
+namespace {
+
+constexpr TColor kSpiralColour = 0xF0DDBE;
+constexpr TColor kHandOutline = 0xDFAC3A;
+constexpr TColor kHandFill = 0xFFCC5A;
+constexpr TColor kNumeralColour = 0x886000;
+constexpr TColor kCurrentNumeralColour = 0x2E72EA;
+
+constexpr double kStartAngle = 31.41592653589793; // 10 pi: five turns out from the centre
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+std::array<TPoint, kSpiralPointCapacity> SpiralPoints;
+
+TPoint SpiralPoint(double t) {
+    const double r = Metrics.SpiralPitch * t;
+    return {Round(Metrics.CenterX - r * std::sin(t)), Round(Metrics.CenterY - r * std::cos(t))};
+}
+
+bool InsideFace(const TPoint& p) {
+    return p.X >= 0 && p.X < Metrics.Size && p.Y >= 0 && p.Y < Metrics.Size;
+}
+
+// The angle at which the spiral ends: one turn per hour of remaining time.
+double SpiralEndAngle(int32_t remaining) {
+    double e = double(kStartAngle - SecondsInHour(remaining) * kPi / 1800);
+    if (remaining >= 3600) {
+        e = double(e - 2 * kPi * (remaining / 3600));
+        if (e < 0)
+            e = 0;
+    }
+    return e;
+}
+
+// Wide pens: one polyline through samples SpiralStep apart, plus the exact end.
+void DrawSpiralLine(TPixelBuffer& face, double end) {
+    int32_t count = 0;
+    double t = kStartAngle;
+    double previous = t;
+    bool full = false;
+    while (t >= end) {
+        const TPoint p = SpiralPoint(t);
+        if (InsideFace(p)) {
+            SpiralPoints[count++] = p;
+            if (count == kSpiralPointCapacity) {
+                full = true;
+                break;
+            }
+        }
+        previous = t;
+        t -= Metrics.SpiralStep;
+    }
+    if (!full && previous > end && count < kSpiralPointCapacity - 2) {
+        const TPoint p = SpiralPoint(end);
+        if (InsideFace(p))
+            SpiralPoints[count++] = p;
+    }
+    TCanvas canvas(*face.Bitmap);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Pen.Color = kSpiralColour;
+    canvas.Pen.Width = Metrics.SpiralPenWidth;
+    canvas.Polyline(std::span<const TPoint>(SpiralPoints.data(), size_t(count)));
+}
+
+// Thin pens on small faces: 2 x 2 blocks every hundredth of a radian read smoother
+// than a one-pixel polyline.
+void DrawSpiralDots(TPixelBuffer& face, double end) {
+    for (double t = kStartAngle; t >= end; t -= 0.01) {
+        const TPoint p = SpiralPoint(t);
+        if (!InsideFace(p))
+            continue;
+        WritePixel(face, p.X, p.Y, kSpiralColour);
+        WritePixel(face, p.X + 1, p.Y, kSpiralColour);
+        WritePixel(face, p.X, p.Y + 1, kSpiralColour);
+        WritePixel(face, p.X + 1, p.Y + 1, kSpiralColour);
+    }
+}
+
+// The arc of the tail ends one pixel short of P4 with a one-pixel pen; bridge it so the
+// fill cannot leak out of the hand.
+void CloseGapAtP4(const TPoint& p4) {
+    for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx)
+            if ((dx != 0 || dy != 0) && ReadPixel(HandLayer, p4.X + dx, p4.Y + dy) == kHandOutline)
+                return;
+    for (int32_t dy = -2; dy <= 2; ++dy)
+        for (int32_t dx = -2; dx <= 2; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            if (ReadPixel(HandLayer, p4.X + dx, p4.Y + dy) == kHandOutline) {
+                WritePixel(HandLayer, (2 * p4.X + dx) / 2, (2 * p4.Y + dy) / 2, kHandOutline);
+                return;
+            }
+        }
+}
+
+TPoint Turned(TPoint p, double sine, double cosine) {
+    RotatePoint(p, Metrics.CenterX, Metrics.CenterY, sine, cosine);
+    return p;
+}
+
+} // namespace
+
+int32_t SecondsInHour(int32_t remaining) {
+    const int32_t seconds = remaining - (remaining / 3600) * 3600;
+    return seconds < 0 ? 0 : seconds;
+}
+
+int32_t MinuteIndex(int32_t secondsInHour) {
+    const int32_t minute = secondsInHour / 60 + (secondsInHour % 60 != 0 ? 1 : 0);
+    return minute == 60 ? 0 : minute;
+}
+
+void DrawFaceBackground(const TClockFaceTarget& slot) {
+    const int32_t s = Metrics.Size;
+    TCanvas canvas(*slot.Face.Bitmap);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = ButtonFaceColor();
+    canvas.FillRect({0, 0, s, s});
+    KeyedCopy(slot.Face, 0, 0, s, s, FaceWhite, 0, 0, kKeyColour);
+    if (slot.Counting && slot.Remaining <= 0) {
+        const int32_t level = std::clamp(BlinkLevel, 0, 100);
+        BlendPercent(slot.Face, FaceAlarm, uint8_t(level), kKeyColour);
+    }
+}
+
+void DrawSpiral(const TClockFaceTarget& slot) {
+    if (slot.Remaining <= 0)
+        return;
+    const double end = SpiralEndAngle(slot.Remaining);
+    if (Metrics.SpiralPenWidth > 2)
+        DrawSpiralLine(slot.Face, end);
+    else
+        DrawSpiralDots(slot.Face, end);
+}
+
+void DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
+    const int32_t s = Metrics.Size;
+    const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
+    TCanvas canvas(*HandLayer.Bitmap);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kKeyColour;
+    canvas.FillRect({0, 0, s, s});
+
+    const double angle = double(secondsInHour * kPi / 1800);
+    const double sa = std::sin(angle), ca = std::cos(angle);
+    const int32_t h = (s / 10) / 2;
+    const int32_t length = Round(s * 0.318181818);
+    const int32_t shoulder = Round(std::numbers::sqrt2 * h);
+    const THandPoints upright = {{
+        {cx - h, cy},                     // left end of the base line
+        {cx - h, cy - length + shoulder}, // left shoulder
+        {cx, cy - length},                // tip
+        {cx + h - 1, cy - length + shoulder},
+        {cx + h - 1, cy},
+    }};
+    for (size_t i = 0; i < upright.size(); ++i)
+        handPoints[i] = Turned(upright[i], sa, ca);
+    const THandPoints& p = handPoints;
+
+    canvas.Pen.Color = kHandOutline;
+    canvas.Pen.Width = Metrics.HandPenWidth;
+    // The half circle away from the tip rounds off the tail.
+    canvas.Arc(cx - h, cy - h, cx + h, cy + h, p[0].X, p[0].Y, p[4].X, p[4].Y);
+    if (Metrics.HandPenWidth == 1) {
+        CloseGapAtP4(p[4]);
+        for (size_t i = 0; i + 1 < p.size(); ++i)
+            DrawLine(HandLayer, p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, kHandOutline);
+    } else {
+        canvas.MoveTo(p[0].X, p[0].Y);
+        for (size_t i = 1; i < p.size(); ++i)
+            canvas.LineTo(p[i].X, p[i].Y);
+    }
+    TRect unused;
+    SeedFill(HandLayer, cx, cy, kHandFill, false, unused);
+}
+
+void DrawMinuteDots(TPixelBuffer& face, int32_t minuteIndex) {
+    TClipRect clip;
+    InitClipRect(clip, 0, 0, Metrics.Size, Metrics.Size);
+    for (int32_t i = 0; i < 60; ++i) {
+        const double a = double(i * 6 * kPi / 180);
+        const TPoint p = Turned({Metrics.CenterX, Metrics.DotInset}, std::sin(a), std::cos(a));
+        const int32_t dot = Metrics.DotSize;
+        CopyArea(face, p.X - dot / 2, p.Y - dot / 2, dot, dot, DotSheet, Metrics.DotSheetX,
+                 kDotSheetY, dot, dot, clip);
+        if (i == minuteIndex) {
+            const int32_t marker = Metrics.MarkerSize;
+            CopyArea(face, p.X - marker / 2, p.Y - marker / 2, marker, marker, DotSheet,
+                     Metrics.MarkerSheetX, kMarkerSheetY, marker, marker, clip);
+        }
+    }
+}
+
+void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
+    TCanvas canvas(*face.Bitmap);
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = kNumeralColour;
+    canvas.Font.Bold = true;
+    canvas.Font.Name = "Arial";
+    canvas.Font.Size = Metrics.NumeralFontSize;
+    for (int32_t i = 0; i < 12; ++i) {
+        const int32_t n = 5 * i;
+        const std::string text = std::to_string(n);
+        const int32_t w = canvas.TextWidth(text);
+        const int32_t v = canvas.TextHeight(text);
+        const double a = double(i * 30 * kPi / 180);
+        const TPoint p = Turned({Metrics.CenterX, Metrics.NumeralInset}, std::sin(a), std::cos(a));
+        canvas.Font.Color = n == minuteIndex ? kCurrentNumeralColour : kNumeralColour;
+        // Centred on P, then one pixel right and down.
+        canvas.TextOut(p.X - w / 2 + 1, p.Y - v / 2 + 1, text);
+    }
+}
+
+void DrawClockFace(const TClockFaceTarget& slot) {
+    const int32_t s = Metrics.Size;
+    const int32_t seconds = SecondsInHour(slot.Remaining);
+    const int32_t minute = MinuteIndex(seconds);
+    DrawFaceBackground(slot);
+    DrawSpiral(slot);
+    DrawHand(seconds, slot.HandPoints);
+    KeyedCopy(slot.Face, 0, 0, s, s, HandLayer, 0, 0, kKeyColour);
+    DrawMinuteDots(slot.Face, minute);
+    DrawNumerals(slot.Face, minute);
+    if (slot.ClockImage)
+        slot.ClockImage->Refresh();
+}

@@ -1,0 +1,82 @@
+#include "face/faceskin.h"
+
+#include <iterator>
+
+#include "layout/metrics.h"
+#include "myimage/draw.h"
+#include "myimage/gradient.h"
+#include "myimage/picture.h"
+#include "platform/canvas.h"
+
+using namespace myimage;
+
+TPixelBuffer FaceWhite;
+TPixelBuffer FaceAlarm;
+TPixelBuffer DigitBackground;
+
+namespace {
+
+constexpr TColor kPaleGrey = 0xECF0F0;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kPink = 0xA8A8FF;
+constexpr TColor kBlush = 0xECECFF;
+constexpr TColor kNearWhite = 0xFDFDFD;
+
+// Darkest at 12 and 6 o'clock, lightest at 3 and 9: a soft sheen.
+constexpr TGradientStop kWhiteFaceStops[] = {
+    {kPaleGrey, 0}, {kWhite, 25}, {kPaleGrey, 50}, {kWhite, 75}, {kPaleGrey, 100}};
+constexpr TGradientStop kAlarmFaceStops[] = {
+    {kPink, 0}, {kBlush, 25}, {kPink, 50}, {kBlush, 75}, {kPink, 100}};
+// Grey ends and highlights under the hours, minutes and seconds.
+constexpr TGradientStop kDigitStops[] = {{kPaleGrey, 0},   {kPaleGrey, 3},   {kNearWhite, 17},
+                                         {kPaleGrey, 33},  {kNearWhite, 50}, {kPaleGrey, 67},
+                                         {kNearWhite, 83}, {kPaleGrey, 97},  {kPaleGrey, 100}};
+
+// A wide pen is centred on the outline; these keep the whole rim inside the picture.
+struct RimInsets {
+    int32_t half;
+    int32_t inset;
+};
+
+RimInsets InsetsFor(int32_t penWidth) {
+    const int32_t half = penWidth / 2;
+    return {half, penWidth % 2 == 0 ? half - 1 : half};
+}
+
+// A fresh fuchsia picture with a canvas ready to draw the rimmed white shape.
+void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas) {
+    AttachBitmap(image.Picture(), buffer);
+    FillRectangle(buffer, 0, 0, buffer.Width, buffer.Height, kKeyColour);
+    canvas.Pen.Color = kRimColour;
+    canvas.Pen.Width = Metrics.FacePenWidth;
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kShapeColour;
+}
+
+} // namespace
+
+void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
+    const TGradientStop* stops = alarm ? kAlarmFaceStops : kWhiteFaceStops;
+    const RimInsets rim = InsetsFor(Metrics.FacePenWidth);
+    NewPicture24(image, size, size);
+    TPixelBuffer buffer;
+    TCanvas canvas(image.Picture());
+    BeginSkin(image, buffer, canvas);
+    canvas.Ellipse(rim.inset, rim.inset, size - rim.inset, size - rim.inset);
+    ConicGradient(buffer, stops, int32_t(std::size(kWhiteFaceStops)), true, kShapeColour);
+    InvalidatePicture(image);
+}
+
+void DrawDigitBackground(TPictureHolder& image) {
+    const int32_t w = Metrics.Size;
+    const int32_t h = Metrics.DigitBkgHeight;
+    const int32_t r = Metrics.DigitBkgCorner;
+    const RimInsets rim = InsetsFor(Metrics.FacePenWidth);
+    NewPicture24(image, w, h);
+    TPixelBuffer buffer;
+    TCanvas canvas(image.Picture());
+    BeginSkin(image, buffer, canvas);
+    canvas.RoundRect(rim.half, rim.half, w - rim.inset, h - rim.inset, 2 * r, 2 * r);
+    LinearGradient(buffer, kDigitStops, int32_t(std::size(kDigitStops)), true, kShapeColour);
+    InvalidatePicture(image);
+}

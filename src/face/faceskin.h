@@ -1,0 +1,27 @@
+// The pictures that depend only on the clock size: the white face, the red alarm face
+// and the rounded background behind the digits.
+//
+// Each is a 24-bit picture with a fuchsia ($FF00FF) surround that counts as transparent,
+// a shape outlined by a grey rim on a white fill, and a gradient laid over the white
+// pixels only, so rim and surround keep their colours.
+#pragma once
+
+#include <cstdint>
+
+#include "myimage/pixelbuffer.h"
+#include "platform/picture.h"
+
+constexpr TColor kKeyColour = 0xFF00FF; // fuchsia: leave alone
+constexpr TColor kShapeColour = 0xFFFFFF;
+constexpr TColor kRimColour = 0xAFBABA;
+
+// Bound to the size-dependent pictures by the layout after each change of size.
+extern myimage::TPixelBuffer FaceWhite;
+extern myimage::TPixelBuffer FaceAlarm;
+extern myimage::TPixelBuffer DigitBackground;
+
+// Gives image a new size x size face picture: white, or red when alarm is true.
+void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm);
+
+// Gives image a new Metrics.Size x Metrics.DigitBkgHeight digit background picture.
+void DrawDigitBackground(TPictureHolder& image);

@@ -1,0 +1,24 @@
+#include "layout/sizepictures.h"
+
+#include "face/clockface.h"
+#include "face/faceskin.h"
+#include "layout/metrics.h"
+#include "myimage/picture.h"
+
+using namespace myimage;
+
+void PrepareImageBuffer(TPictureHolder& image, TPixelBuffer& buffer, int32_t side) {
+    NewPicture24(image, side, side);
+    AttachBitmap(image.Picture(), buffer);
+}
+
+void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize) {
+    ComputeLayoutMetrics(Metrics, clockSize);
+    PrepareImageBuffer(pictures.DrawHand, HandLayer, clockSize);
+    DrawFaceSkin(pictures.SkinFaceWhite, clockSize, false);
+    AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
+    DrawFaceSkin(pictures.SkinFaceAlarm, clockSize, true);
+    AttachBitmap(pictures.SkinFaceAlarm.Picture(), FaceAlarm);
+    DrawDigitBackground(pictures.SkinDigitBkg);
+    AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);
+}

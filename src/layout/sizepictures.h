@@ -1,0 +1,22 @@
+// The pictures every timer shares at one clock size: the hand layer, the white and the
+// alarm face and the digit background.
+#pragma once
+
+#include <cstdint>
+
+#include "myimage/pixelbuffer.h"
+#include "platform/picture.h"
+
+struct TSizePictures {
+    TPictureHolder& DrawHand;
+    TPictureHolder& SkinFaceWhite;
+    TPictureHolder& SkinFaceAlarm;
+    TPictureHolder& SkinDigitBkg;
+};
+
+// Gives image a new side x side 24-bit picture and binds buffer to it.
+void PrepareImageBuffer(TPictureHolder& image, myimage::TPixelBuffer& buffer, int32_t side);
+
+// Computes Metrics for clockSize, then repaints the shared pictures and binds HandLayer,
+// FaceWhite, FaceAlarm and DigitBackground to them.
+void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize);

@@ -1,0 +1,223 @@
+#include "face/clockface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "face/dotsprites.h"
+#include "layout/metrics.h"
+#include "layout/sizepictures.h"
+#include "myimage/geometry.h"
+#include "myimage/png.h"
+
+using namespace myimage;
+
+namespace {
+
+constexpr TColor kSpiral = MakeColor(190, 221, 240);
+constexpr TColor kHandFill = MakeColor(90, 204, 255);
+constexpr TColor kMarkerOrange = MakeColor(234, 114, 46);
+
+struct MinuteCase {
+    int32_t remaining;
+    int32_t secondsInHour;
+    int32_t minuteIndex;
+};
+
+TEST(MinuteIndex, RoundsMinutesLeftUpAndFoldsSixty) {
+    const MinuteCase cases[] = {
+        {0, 0, 0},    {-5, 0, 0},     {-3700, 0, 0},    {1, 1, 1},       {60, 60, 1},
+        {61, 61, 2},  {900, 900, 15}, {3540, 3540, 59}, {3541, 3541, 0}, {3599, 3599, 0},
+        {3600, 0, 0}, {3601, 1, 1},   {18000, 0, 0},    {18059, 59, 1},  {25000, 3400, 57},
+    };
+    for (const MinuteCase& c : cases) {
+        EXPECT_EQ(SecondsInHour(c.remaining), c.secondsInHour) << c.remaining;
+        EXPECT_EQ(MinuteIndex(c.secondsInHour), c.minuteIndex) << c.remaining;
+    }
+}
+
+class ClockFaceTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        BuildDotSprites();
+        LoadPngResource(DotSheet, kDotSheetResourceId);
+    }
+    static void TearDownTestSuite() { FreePixelBuffer(DotSheet); }
+
+    void UseSize(int32_t size) {
+        RebuildSizePictures({hand_, white_, alarm_, digits_}, size);
+        PrepareImageBuffer(clock_, face_, size);
+    }
+
+    // Renders a face and answers a copy of its pixels.
+    std::vector<uint8_t> Render(int32_t remaining, bool counting, int32_t blink = 0) {
+        BlinkLevel = blink;
+        DrawClockFace({face_, remaining, counting, points_, &clock_});
+        return {face_.Bits, face_.Bits + face_.ImageSize};
+    }
+
+    TColor At(int32_t x, int32_t y) const { return ReadPixel(face_, x, y); }
+
+    // Whether a spiral pixel lies within two pixels of the spiral point at angle t.
+    bool SpiralNear(double t) const {
+        const double r = Metrics.SpiralPitch * t;
+        const int32_t x = int32_t(std::lround(Metrics.CenterX - r * std::sin(t)));
+        const int32_t y = int32_t(std::lround(Metrics.CenterY - r * std::cos(t)));
+        for (int32_t dy = -2; dy <= 2; ++dy)
+            for (int32_t dx = -2; dx <= 2; ++dx)
+                if (At(x + dx, y + dy) == kSpiral)
+                    return true;
+        return false;
+    }
+
+    int32_t Count(TColor colour) const {
+        int32_t n = 0;
+        for (int32_t y = 0; y < face_.Height; ++y)
+            for (int32_t x = 0; x < face_.Width; ++x)
+                n += At(x, y) == colour;
+        return n;
+    }
+
+    // Orange marker pixels within the marker's square around dot i.
+    int32_t MarkerPixelsAtDot(int32_t i) const {
+        const double a = i * 6 * std::numbers::pi / 180;
+        TPoint p{Metrics.CenterX, Metrics.DotInset};
+        RotatePoint(p, Metrics.CenterX, Metrics.CenterY, std::sin(a), std::cos(a));
+        int32_t n = 0;
+        const int32_t half = Metrics.MarkerSize / 2;
+        for (int32_t y = p.Y - half; y <= p.Y + half; ++y)
+            for (int32_t x = p.X - half; x <= p.X + half; ++x)
+                n += At(x, y) == kMarkerOrange;
+        return n;
+    }
+
+    TPictureHolder hand_, white_, alarm_, digits_, clock_;
+    TPixelBuffer face_;
+    THandPoints points_{};
+};
+
+TEST_F(ClockFaceTest, StoppedAtZeroShowsNoSpiralAndAnUprightHand) {
+    UseSize(388);
+    Render(0, false);
+    EXPECT_EQ(Count(kSpiral), 0);
+    const int32_t length = int32_t(std::nearbyint(388 * 0.318181818));
+    EXPECT_EQ(points_[2], (TPoint{Metrics.CenterX, Metrics.CenterY - length})) << "tip at 12";
+    EXPECT_GT(MarkerPixelsAtDot(0), 0) << "dot 0 marked";
+    EXPECT_EQ(MarkerPixelsAtDot(30), 0);
+    EXPECT_GT(Count(kHandFill), 0);
+}
+
+TEST_F(ClockFaceTest, OneHourIsOneFullOuterTurn) {
+    UseSize(388);
+    Render(3600, true);
+    constexpr double kTurns = 10 * std::numbers::pi;
+    for (double quarter : {0.25, 0.5, 0.75, 0.9})
+        EXPECT_TRUE(SpiralNear(kTurns - quarter * 2 * std::numbers::pi)) << quarter;
+    EXPECT_FALSE(SpiralNear(kTurns - 2 * std::numbers::pi - 0.5 * std::numbers::pi))
+        << "nothing on the second turn";
+    EXPECT_EQ(points_[2].X, Metrics.CenterX) << "hand upright";
+    EXPECT_GT(MarkerPixelsAtDot(0), 0);
+}
+
+TEST_F(ClockFaceTest, QuarterHourIsAQuarterTurnWithTheHandAtThree) {
+    UseSize(388);
+    Render(900, true);
+    constexpr double kTurns = 10 * std::numbers::pi;
+    EXPECT_TRUE(SpiralNear(kTurns - 0.25 * std::numbers::pi)) << "half past twelve and three";
+    EXPECT_FALSE(SpiralNear(kTurns - std::numbers::pi)) << "nothing at six";
+    const int32_t length = int32_t(std::nearbyint(388 * 0.318181818));
+    EXPECT_NEAR(points_[2].X, Metrics.CenterX + length, 1);
+    EXPECT_NEAR(points_[2].Y, Metrics.CenterY, 1);
+    EXPECT_GT(MarkerPixelsAtDot(15), 0);
+    EXPECT_EQ(MarkerPixelsAtDot(0), 0);
+}
+
+TEST_F(ClockFaceTest, SmallFacesDrawTheSpiralInDots) {
+    UseSize(172);
+    ASSERT_LE(Metrics.SpiralPenWidth, 2);
+    Render(900, true);
+    constexpr double kTurns = 10 * std::numbers::pi;
+    EXPECT_TRUE(SpiralNear(kTurns - 0.25 * std::numbers::pi));
+    EXPECT_FALSE(SpiralNear(kTurns - std::numbers::pi));
+}
+
+TEST_F(ClockFaceTest, FiveHoursAndMoreDrawTheSameSpiral) {
+    UseSize(388);
+    const auto fiveHours = Render(18000, true);
+    EXPECT_TRUE(SpiralNear(2.5 * std::numbers::pi)) << "the spiral winds in to the last turn";
+    EXPECT_EQ(Render(21600, true), fiveHours) << "held at five hours";
+    const auto fourHours = Render(14400, true);
+    EXPECT_NE(fourHours, fiveHours);
+}
+
+TEST_F(ClockFaceTest, RingingFaceBlendsTheAlarmByClampedLevel) {
+    UseSize(388);
+    const auto plain = Render(0, false);
+    EXPECT_EQ(Render(0, true, -80), plain) << "level below 0 shows the white face";
+    const auto full = Render(-5, true, 100);
+    EXPECT_EQ(Render(-5, true, 180), full) << "level above 100 is the red face";
+    EXPECT_NE(full, plain);
+    const auto half = Render(-5, true, 50);
+    EXPECT_NE(half, plain);
+    EXPECT_NE(half, full);
+    // A paused or stopped face at zero never blends, whatever the level.
+    EXPECT_EQ(Render(0, false, 100), plain);
+}
+
+TEST_F(ClockFaceTest, RefreshesTheClockImage) {
+    struct Counting : TPictureHolder {
+        int refreshes = 0;
+        void Refresh() override { ++refreshes; }
+    } image;
+    UseSize(172);
+    DrawClockFace({face_, 10, true, points_, &image});
+    EXPECT_EQ(image.refreshes, 1);
+}
+
+// Sizes where the hand's pen changes width, and the smallest and largest faces.
+std::vector<int32_t> HandSizes() {
+    std::vector<int32_t> sizes{172};
+    TLayoutMetrics before, m;
+    BuildDotSprites();
+    ComputeLayoutMetrics(before, 172);
+    for (int32_t s = 173; s <= 1000; ++s) {
+        ComputeLayoutMetrics(m, s);
+        if (m.HandPenWidth != before.HandPenWidth) {
+            sizes.push_back(s - 1);
+            sizes.push_back(s);
+        }
+        before = m;
+    }
+    return sizes;
+}
+
+// A gap in the hand's outline lets the fill flood the whole layer: for every second of
+// the hour the filled area must stay near the hand's own area.
+TEST_F(ClockFaceTest, HandOutlineIsClosedAtEverySecond) {
+    for (int32_t size : HandSizes()) {
+        UseSize(size);
+        const double h = (size / 10) / 2;
+        const double length = std::nearbyint(size * 0.318181818);
+        const double area = 2 * h * length + std::numbers::pi * h * h / 2;
+        int32_t worst = 0;
+        for (int32_t second = 0; second < 3600; ++second) {
+            DrawHand(second, points_);
+            int32_t filled = 0;
+            for (int32_t y = 0; y < HandLayer.Height; ++y) {
+                const uint8_t* p = RowAddress(HandLayer, y);
+                for (int32_t x = 0; x < HandLayer.Width; ++x, p += 3)
+                    filled += PixelColor(p) == kHandFill;
+            }
+            ASSERT_LT(filled, 1.5 * area)
+                << "fill leaked at size " << size << ", second " << second;
+            ASSERT_GT(filled, 0.5 * area)
+                << "hand not filled at size " << size << ", second " << second;
+            worst = std::max(worst, filled);
+        }
+        RecordProperty("size" + std::to_string(size), worst);
+    }
+}
+
+} // namespace
