@@ -1,4 +1,6 @@
 // Runs every benchmark, then prints each compared benchmark's ratio to its baseline.
+#include <QGuiApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -100,8 +102,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 } // namespace
 
-std::string MemsetBaseline(size_t bytes) { return "BM_Memset/" + std::to_string(bytes); }
-std::string MemcpyBaseline(size_t bytes) { return "BM_Memcpy/" + std::to_string(bytes); }
+std::string MemsetBaseline(size_t bytes) {
+    return "BM_Memset/" + std::to_string(bytes);
+}
+std::string MemcpyBaseline(size_t bytes) {
+    return "BM_Memcpy/" + std::to_string(bytes);
+}
 
 void RegisterBaselines(size_t bytes) {
     static std::set<size_t> registered;
@@ -116,6 +122,10 @@ void Compare(benchmark::State& state, const std::string& baseline, double goal) 
 }
 
 int main(int argc, char** argv) {
+    // Faces draw text, which needs an application object but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

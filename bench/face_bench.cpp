@@ -1,0 +1,63 @@
+// Whole clock-face frames, as a counting face draws once a second and a ringing face
+// 25 times a second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "face/clockface.h"
+#include "face/dotsprites.h"
+#include "layout/metrics.h"
+#include "layout/sizepictures.h"
+#include "myimage/png.h"
+#include "ratio.h"
+
+namespace {
+
+struct FaceState {
+    const char* name;
+    int32_t remaining;
+    bool counting;
+    int32_t blink;
+};
+
+constexpr FaceState kStates[] = {
+    {"stopped", 0, false, 0},
+    {"longest_spiral", 4 * 3600 + 59 * 60 + 59, true, 0},
+    {"ringing", -7, true, 50},
+};
+
+size_t FaceBytes(int32_t size) {
+    return size_t((size * 3 + 3) & ~3) * size_t(size);
+}
+
+void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
+    const int32_t size = int32_t(state.range(0));
+    if (DotSheet.Width == 0) {
+        BuildDotSprites();
+        myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
+    }
+    TPictureHolder hand, white, alarm, digits, clock;
+    RebuildSizePictures({hand, white, alarm, digits}, size);
+    myimage::TPixelBuffer buffer;
+    PrepareImageBuffer(clock, buffer, size);
+    THandPoints points{};
+    BlinkLevel = face.blink;
+    for (auto _ : state) {
+        DrawClockFace({buffer, face.remaining, face.counting, points, &clock});
+        benchmark::ClobberMemory();
+    }
+    Compare(state, MemsetBaseline(FaceBytes(size)), size == 1000 ? 12 : 0);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (int64_t size : {172, 388, 1000}) {
+        RegisterBaselines(FaceBytes(int32_t(size)));
+        for (const FaceState& face : kStates)
+            benchmark::RegisterBenchmark((std::string("BM_DrawClockFace/") + face.name).c_str(),
+                                         BM_DrawClockFace, face)
+                ->Arg(size);
+    }
+    return true;
+}();
+
+} // namespace
