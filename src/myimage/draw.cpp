@@ -1,6 +1,7 @@
 #include "myimage/draw.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,8 @@ static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
-// Coordinates are widened before any sum so that extreme arguments cannot overflow.
+// Clipping sums in 64 bits, so extreme arguments cannot overflow; results come back
+// into 32 bits saturated.
 int32_t saturate(int64_t v) {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -75,36 +77,84 @@ void fillRun(uint8_t* p, int32_t n, int32_t bytesPerPixel, uint32_t word) {
         fillRun24(p, n, word);
 }
 
-// First index from i on (up to n) of a 24-bit row whose key test differs from wantKey.
-// Every pixel but the row's last is read as a 4-byte word, which never passes the row.
-int32_t runEnd(const uint8_t* row, int32_t i, int32_t n, uint32_t key, bool wantKey) {
-    while (i + 1 < n && ((load32(row + 3 * i) & 0xFFFFFF) == key) == wantKey)
-        ++i;
-    if (i + 1 == n && (load24(row + 3 * i) == key) == wantKey)
-        ++i;
-    return i;
+// The key as compared with 24-bit pixels: as a pixel word and, for eight pixels at a
+// time, its bytes repeated over three words.
+struct KeyPattern {
+    uint32_t pixel;
+    uint64_t words[3];
+};
+
+KeyPattern keyPattern(TColor key) {
+    KeyPattern pattern{keyWord(key), {}};
+    uint8_t bytes[24];
+    for (int j = 0; j < 24; ++j)
+        bytes[j] = uint8_t(pattern.pixel >> (8 * (j % 3)));
+    std::memcpy(pattern.words, bytes, sizeof bytes);
+    return pattern;
 }
 
+// One bit per byte of w, lowest byte first: set where the byte equals that of pattern.
+uint32_t equalBytes(uint64_t w, uint64_t pattern) {
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7F, high = 0x8080808080808080;
+    const uint64_t x = w ^ pattern;
+    const uint64_t zero = ~(((x & low7) + low7) | x) & high;
+    return uint32_t((zero >> 7) * 0x0102040810204080 >> 56);
+}
+
+// kByteMasks[b] has byte j all ones where bit j of b is set.
+constexpr auto kByteMasks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (int b = 0; b < 256; ++b)
+        for (int j = 0; j < 8; ++j)
+            if (b >> j & 1)
+                masks[b] |= uint64_t(0xFF) << (8 * j);
+    return masks;
+}();
+
+// In a mask of the 24 bytes of eight pixels, the bit of each pixel's first byte.
+constexpr uint32_t kPixelStarts = 0x249249;
+
 // Copies n 24-bit pixels of `from` to dst except where the pixel of `keys` at the same
-// index is the key. Runs of copied pixels go as one memcpy; short ones pixel by pixel,
-// where a call would cost more than the copy.
-void keyedRow(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
-    constexpr int32_t kShortRun = 8;
-    for (int32_t i = runEnd(keys, 0, n, key, true); i < n; i = runEnd(keys, i, n, key, true)) {
-        const int32_t end = runEnd(keys, i, n, key, false);
-        if (end - i < kShortRun) {
-            for (; i < end; ++i)
-                std::memcpy(dst + 3 * i, from + 3 * i, 3);
-        } else {
-            std::memcpy(dst + 3 * i, from + 3 * i, size_t(end - i) * 3);
-            i = end;
-        }
+// index is the key. Eight pixels go at a time, as three words: skipped when all are the
+// key, stored whole when none is, merged with the destination under a byte mask else.
+void keyedRow(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n,
+              const KeyPattern& key) {
+    if (key.pixel == kNoKey) {
+        std::memcpy(dst, from, size_t(n) * 3);
+        return;
     }
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t k[3], f[3], d[3];
+        std::memcpy(k, keys + 3 * i, sizeof k);
+        if (k[0] == key.words[0] && k[1] == key.words[1] && k[2] == key.words[2])
+            continue;
+        const uint32_t equal = equalBytes(k[0], key.words[0]) |
+                               equalBytes(k[1], key.words[1]) << 8 |
+                               equalBytes(k[2], key.words[2]) << 16;
+        const uint32_t keyPixels = equal & equal >> 1 & equal >> 2 & kPixelStarts;
+        std::memcpy(f, from + 3 * i, sizeof f);
+        if (keyPixels == 0) {
+            std::memcpy(dst + 3 * i, f, sizeof f);
+            continue;
+        }
+        const uint32_t keep = keyPixels * 7; // all three bytes of each key pixel
+        std::memcpy(d, dst + 3 * i, sizeof d);
+        for (int w = 0; w < 3; ++w) {
+            const uint64_t m = kByteMasks[keep >> (8 * w) & 0xFF];
+            d[w] = (d[w] & m) | (f[w] & ~m);
+        }
+        std::memcpy(dst + 3 * i, d, sizeof d);
+    }
+    for (; i < n; ++i)
+        if (load24(keys + 3 * i) != key.pixel)
+            std::memcpy(dst + 3 * i, from + 3 * i, 3);
 }
 
 // Mixes n 24-bit pixels of src into dst at percent (1..100), skipping source key pixels:
 // the mix is computed for a chunk of bytes at once, then copied under the key.
-void blendRow(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
+void blendRow(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent,
+              const KeyPattern& key) {
     constexpr int32_t kChunk = 256;
     uint8_t mixed[3 * kChunk];
     const uint16_t p = uint16_t(percent), q = uint16_t(100 - percent);
@@ -168,10 +218,8 @@ void drawSlopedLine(const TPixelBuffer& buffer, int64_t x1, int64_t y1, int64_t 
 }
 
 // One axis of ClipToBuffer and ClipCopyArea; false when nothing is left on it.
-bool clipSpan(int64_t& pos, int64_t& len, int64_t& srcPos, bool moveSource, int64_t limit) {
+bool clipSpan(int64_t& pos, int64_t& len, int64_t limit) {
     if (pos < 0) {
-        if (moveSource)
-            srcPos -= pos;
         len += pos;
         pos = 0;
     }
@@ -247,9 +295,8 @@ void DrawLine(TPixelBuffer& buffer, int32_t x1, int32_t y1, int32_t x2, int32_t 
 }
 
 bool ClipToBuffer(const TPixelBuffer& buffer, int32_t& x, int32_t& y, int32_t& w, int32_t& h) {
-    int64_t px = x, py = y, pw = w, ph = h, unused = 0;
-    const bool left = clipSpan(px, pw, unused, false, buffer.Width) &&
-                      clipSpan(py, ph, unused, false, buffer.Height);
+    int64_t px = x, py = y, pw = w, ph = h;
+    const bool left = clipSpan(px, pw, buffer.Width) && clipSpan(py, ph, buffer.Height);
     x = saturate(px);
     y = saturate(py);
     w = saturate(pw);
@@ -294,7 +341,7 @@ void KeyedCopy(TPixelBuffer& dst, int32_t x, int32_t y, int32_t w, int32_t h,
     if (pw <= 0 || ph <= 0 || !clipSpanToSource(px, pw, sx, false, src.Width) ||
         !clipSpanToSource(py, ph, sy, false, src.Height))
         return;
-    const uint32_t keyBits = keyWord(key);
+    const KeyPattern keyBits = keyPattern(key);
     uint8_t* d = PixelAddress(dst, int32_t(px), int32_t(py));
     const uint8_t* s = PixelAddress(src, int32_t(sx), int32_t(sy));
     for (int64_t i = 0; i < ph; ++i, d -= dst.Stride, s -= src.Stride)
@@ -306,9 +353,17 @@ bool ClipCopyArea(const TPixelBuffer& dst, int32_t& x, int32_t& y, int32_t& w, i
                   int32_t& srcX, int32_t& srcY, int32_t& srcW, int32_t& srcH) {
     const bool repeatColumn = w != srcW && h == srcH;
     const bool repeatRow = h != srcH && w == srcW;
+    // A block cut on the left (top) starts further into the source, unless the source
+    // is a repeated column (row).
+    const auto clipAxis = [](int64_t& pos, int64_t& len, int64_t& srcPos, bool moveSource,
+                             int64_t limit) {
+        if (pos < 0 && moveSource)
+            srcPos -= pos;
+        return clipSpan(pos, len, limit);
+    };
     int64_t px = x, py = y, pw = w, ph = h, sx = srcX, sy = srcY;
-    const bool left = clipSpan(px, pw, sx, !repeatColumn, dst.Width) &&
-                      clipSpan(py, ph, sy, !repeatRow, dst.Height);
+    const bool left = clipAxis(px, pw, sx, !repeatColumn, dst.Width) &&
+                      clipAxis(py, ph, sy, !repeatRow, dst.Height);
     x = saturate(px);
     y = saturate(py);
     w = saturate(pw);
@@ -387,7 +442,7 @@ void BlendPercent(TPixelBuffer& dst, const TPixelBuffer& src, uint8_t percent, T
     const uint32_t p = std::min<uint32_t>(percent, 100);
     if (p == 0)
         return;
-    const uint32_t keyBits = keyWord(key);
+    const KeyPattern keyBits = keyPattern(key);
     const int32_t w = std::min(dst.Width, src.Width), h = std::min(dst.Height, src.Height);
     for (int32_t y = 0; y < h; ++y)
         blendRow(RowAddress(dst, y), RowAddress(src, y), w, p, keyBits);

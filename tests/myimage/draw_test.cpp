@@ -462,6 +462,28 @@ TEST(KeyedCopy, WideRowsWithLongAndShortRuns) {
     EXPECT_TRUE(dst.paddingIntact());
 }
 
+// Pixels are compared whole: colours one byte off the key, and neighbours whose bytes
+// spell the key across their boundary, are copied, at every offset within a row.
+TEST(KeyedCopy, OnlyWholePixelsEqualToTheKeyAreSkipped) {
+    const TColor nearKeys[] = {
+        kKey,       0x00FF00FE, 0x00FF01FF, 0x00FE00FF,
+        kKey,       kKey,       0x0012FF00, 0x00FF3456, // bytes 12 FF 00 | FF 34 56
+        0x001122FF, 0x0000FF42,                         // bytes 11 22 FF | 00 FF 42
+        kKey,       0x00FFFFFF, kKey,       0x00000000,
+    };
+    const int32_t width = 30;
+    for (int32_t offset = 0; offset < 9; ++offset) {
+        SCOPED_TRACE("offset " + std::to_string(offset));
+        Picture src(width, 1, 3, kKey);
+        for (size_t i = 0; i < std::size(nearKeys); ++i)
+            WritePixel(src.buf, offset + int32_t(i), 0, nearKeys[i]);
+        Picture dst(width, 1);
+        KeyedCopy(dst.buf, 0, 0, width, 1, src.buf, 0, 0, kKey);
+        for (int32_t x = 0; x < width; ++x)
+            EXPECT_EQ(dst.at(x, 0), src.at(x, 0) == kKey ? kPaper : src.at(x, 0)) << x;
+    }
+}
+
 // A source block partly outside the source is cut to the part inside: each destination
 // pixel still takes the source pixel at the same offset, and nothing is read outside.
 TEST(KeyedCopy, SourceBlockOutsideTheSourceIsCut) {
