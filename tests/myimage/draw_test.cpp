@@ -962,6 +962,25 @@ TEST(BlendPercent, IgnoresEmptyAnd32BitBuffers) {
     EXPECT_EQ(empty.Bits, nullptr);
 }
 
+// A buffer with a width but no rows has no pixel memory at all.
+TEST(Draw, BuffersWithoutRowsAreLeftAlone) {
+    Picture flat(5, 0);
+    Picture other(5, 3);
+    DrawLine(flat.buf, 0, 0, 4, 0, kInk);
+    DrawLine(flat.buf, 0, 0, 3, 2, kInk);
+    FillRectangle(flat.buf, 0, 0, 5, 5, kInk);
+    KeyedCopy(flat.buf, 0, 0, 5, 3, other.buf, 0, 0, kKey);
+    KeyedCopy(other.buf, 0, 0, 5, 3, flat.buf, 0, 0, kKey);
+    CopyArea(flat.buf, 0, 0, 5, 3, other.buf, 0, 0, 5, 3, WholeOf(other.buf));
+    CopyArea(other.buf, 0, 0, 5, 3, flat.buf, 0, 0, 5, 3, WholeOf(other.buf));
+    CopyArea(other.buf, 0, 0, 5, 3, flat.buf, 0, 0, 1, 3, WholeOf(other.buf));
+    BlendPercent(flat.buf, other.buf, 50, kKey);
+    BlendPercent(other.buf, flat.buf, 50, kKey);
+    EXPECT_EQ(flat.buf.Bits, nullptr);
+    EXPECT_TRUE(other.changed(kPaper).empty());
+    EXPECT_TRUE(other.paddingIntact());
+}
+
 // ---------------------------------------------------------------------------------------
 // Narrow buffers: rows of 1 to 5 pixels end in 1, 2, 3, 0 and 1 padding bytes.
 
