@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -115,6 +116,48 @@ void CloseGapAtP4(const TPoint& p4) {
         }
 }
 
+// The square that holds the outline points, the tail's half circle and the pen's reach.
+TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
+    const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
+    TRect box{cx - h, cy - h, cx + h, cy + h};
+    for (const TPoint& q : p) {
+        box.Left = std::min(box.Left, q.X);
+        box.Top = std::min(box.Top, q.Y);
+        box.Right = std::max(box.Right, q.X);
+        box.Bottom = std::max(box.Bottom, q.Y);
+    }
+    const int32_t reach = Metrics.HandPenWidth + 2;
+    return {std::max(box.Left - reach, 0), std::max(box.Top - reach, 0),
+            std::min(box.Right + reach + 1, size), std::min(box.Bottom + reach + 1, size)};
+}
+
+// The face's background and white disc: the button colour where the white face has its
+// key colour. It depends only on the face picture and the colour, so it is made once and
+// copied on every frame instead of filling and key-copying the whole face each time.
+void CopyFaceBase(TPixelBuffer& face) {
+    static TBitmap base;
+    static const uint8_t* source = nullptr;
+    static TColor sourceColour = kNoPixel;
+    const TColor colour = ButtonFaceColor();
+    // A face picture is fully determined by its size, so a picture of the same size at
+    // the same address holds the same pixels.
+    if (source != FaceWhite.Bits || sourceColour != colour || base.Width() != FaceWhite.Width ||
+        base.Height() != FaceWhite.Height) {
+        base = TBitmap(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
+        TCanvas canvas(base);
+        canvas.Brush.Style = TBrushStyle::bsSolid;
+        canvas.Brush.Color = colour;
+        canvas.FillRect({0, 0, base.Width(), base.Height()});
+        TPixelBuffer buffer;
+        AttachBitmap(base, buffer);
+        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
+        source = FaceWhite.Bits;
+        sourceColour = colour;
+    }
+    if (face.ImageSize == int32_t(base.Stride()) * base.Height())
+        std::memcpy(face.Bits, base.Bits(), size_t(face.ImageSize));
+}
+
 TPoint Turned(TPoint p, double sine, double cosine) {
     RotatePoint(p, Metrics.CenterX, Metrics.CenterY, sine, cosine);
     return p;
@@ -133,12 +176,7 @@ int32_t MinuteIndex(int32_t secondsInHour) {
 }
 
 void DrawFaceBackground(const TClockFaceTarget& slot) {
-    const int32_t s = Metrics.Size;
-    TCanvas canvas(*slot.Face.Bitmap);
-    canvas.Brush.Style = TBrushStyle::bsSolid;
-    canvas.Brush.Color = ButtonFaceColor();
-    canvas.FillRect({0, 0, s, s});
-    KeyedCopy(slot.Face, 0, 0, s, s, FaceWhite, 0, 0, kKeyColour);
+    CopyFaceBase(slot.Face);
     if (slot.Counting && slot.Remaining <= 0) {
         const int32_t level = std::clamp(BlinkLevel, 0, 100);
         BlendPercent(slot.Face, FaceAlarm, uint8_t(level), kKeyColour);
@@ -155,14 +193,9 @@ void DrawSpiral(const TClockFaceTarget& slot) {
         DrawSpiralDots(slot.Face, end);
 }
 
-void DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
+TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     const int32_t s = Metrics.Size;
     const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
-    TCanvas canvas(*HandLayer.Bitmap);
-    canvas.Brush.Style = TBrushStyle::bsSolid;
-    canvas.Brush.Color = kKeyColour;
-    canvas.FillRect({0, 0, s, s});
-
     const double angle = double(secondsInHour * kPi / 1800);
     const double sa = std::sin(angle), ca = std::cos(angle);
     const int32_t h = (s / 10) / 2;
@@ -179,6 +212,14 @@ void DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
         handPoints[i] = Turned(upright[i], sa, ca);
     const THandPoints& p = handPoints;
 
+    // Only the hand's own square of the layer is cleared and later copied: the rest of
+    // the layer would be all key colour, which the copy skips anyway.
+    const TRect box = HandBox(p, h, s);
+    TCanvas canvas(*HandLayer.Bitmap);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = kKeyColour;
+    canvas.FillRect(box);
+
     canvas.Pen.Color = kHandOutline;
     canvas.Pen.Width = Metrics.HandPenWidth;
     // The half circle away from the tip rounds off the tail.
@@ -194,6 +235,7 @@ void DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     }
     TRect unused;
     SeedFill(HandLayer, cx, cy, kHandFill, false, unused);
+    return box;
 }
 
 void DrawMinuteDots(TPixelBuffer& face, int32_t minuteIndex) {
@@ -234,13 +276,13 @@ void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
 }
 
 void DrawClockFace(const TClockFaceTarget& slot) {
-    const int32_t s = Metrics.Size;
     const int32_t seconds = SecondsInHour(slot.Remaining);
     const int32_t minute = MinuteIndex(seconds);
     DrawFaceBackground(slot);
     DrawSpiral(slot);
-    DrawHand(seconds, slot.HandPoints);
-    KeyedCopy(slot.Face, 0, 0, s, s, HandLayer, 0, 0, kKeyColour);
+    const TRect hand = DrawHand(seconds, slot.HandPoints);
+    KeyedCopy(slot.Face, hand.Left, hand.Top, hand.Right - hand.Left, hand.Bottom - hand.Top,
+              HandLayer, hand.Left, hand.Top, kKeyColour);
     DrawMinuteDots(slot.Face, minute);
     DrawNumerals(slot.Face, minute);
     if (slot.ClockImage)

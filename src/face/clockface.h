@@ -43,6 +43,8 @@ void DrawClockFace(const TClockFaceTarget& slot);
 // The steps of DrawClockFace, for tests and benchmarks.
 void DrawFaceBackground(const TClockFaceTarget& slot);
 void DrawSpiral(const TClockFaceTarget& slot);
-void DrawHand(int32_t secondsInHour, THandPoints& handPoints);
+// Draws the hand on HandLayer and answers the rectangle it lies in (Right and Bottom
+// exclusive); only that part of the layer is repainted.
+TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints);
 void DrawMinuteDots(myimage::TPixelBuffer& face, int32_t minuteIndex);
 void DrawNumerals(myimage::TPixelBuffer& face, int32_t minuteIndex);

@@ -12,7 +12,11 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -169,43 +173,109 @@ int pixelSize(int32_t points) {
 
 using DrawFunction = std::function<void(QPainter&)>;
 
-} // namespace
+// A piece of text drawn once, kept to be copied wherever the same text, font and colour
+// are asked for again: the faces draw the same twelve numerals many times a second.
+struct TextTile {
+    QImage image;  // premultiplied, transparent around the glyphs
+    QPoint origin; // where the text's cell starts inside the image
+};
 
-struct TCanvas::Impl {
-    // Top-down drawing layer of the bitmap's size; kept between calls because faces are
-    // redrawn many times a second.
+// What every canvas on this thread shares. Canvases are made per drawing and used one
+// at a time, so one drawing layer serves them all and is not reallocated per frame.
+struct Scratch {
+    // Top-down drawing layer, at least as large as every bitmap drawn on so far.
     QImage layer;
     // Where a symmetric shape's top-left quarter is drawn before it is mirrored.
     QImage quarter;
-    // The QFont made from the last TFont asked for.
+    // The QFont and metrics made from the last TFont asked for.
     TFont fontKey;
     QFont font;
-    bool fontValid = false;
+    std::optional<QFontMetrics> metrics;
+    std::unordered_map<std::string, TextTile> tiles;
+    // Advances of texts in the current font; shaping text is slow.
+    std::unordered_map<std::string, int32_t> advances;
 
     const QFont& fontFor(const TFont& wanted);
+    const QFontMetrics& metricsFor(const TFont& wanted);
+    int32_t advanceOf(const TFont& wanted, const std::string& text);
     void paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw);
     void paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
                         const DrawFunction& draw);
+    const TextTile& tileFor(const TFont& font, const std::string& text);
+    // Opaque pixels of the image take the drawn colour exactly; partly covered ones (the
+    // edges of text) blend over what the bitmap holds. Alpha bytes and padding stay.
+    static void composite(TBitmap& bitmap, const Box& box, const QImage& image, QPoint offset);
 
   private:
     bool prepare(const TBitmap& bitmap, const Box& box);
-    void composite(TBitmap& bitmap, const Box& box) const;
 };
 
-const QFont& TCanvas::Impl::fontFor(const TFont& wanted) {
-    if (!fontValid || wanted.Name != fontKey.Name || wanted.Size != fontKey.Size ||
+Scratch& shared() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+const QFont& Scratch::fontFor(const TFont& wanted) {
+    if (!metrics || wanted.Name != fontKey.Name || wanted.Size != fontKey.Size ||
         wanted.Bold != fontKey.Bold) {
         font = QFont(QString::fromStdString(wanted.Name));
         font.setPixelSize(pixelSize(wanted.Size));
         font.setWeight(wanted.Bold ? QFont::Bold : QFont::Normal);
+        metrics.emplace(font);
+        advances.clear();
         fontKey = wanted;
-        fontValid = true;
     }
     return font;
 }
 
+const QFontMetrics& Scratch::metricsFor(const TFont& wanted) {
+    fontFor(wanted);
+    return *metrics;
+}
+
+int32_t Scratch::advanceOf(const TFont& wanted, const std::string& text) {
+    const QFontMetrics& m = metricsFor(wanted);
+    if (auto found = advances.find(text); found != advances.end())
+        return found->second;
+    constexpr size_t kMostAdvances = 512; // bounds the memory; the faces use twelve
+    if (advances.size() >= kMostAdvances)
+        advances.clear();
+    const int32_t advance = m.horizontalAdvance(QString::fromStdString(text));
+    advances.emplace(text, advance);
+    return advance;
+}
+
+const TextTile& Scratch::tileFor(const TFont& wanted, const std::string& text) {
+    std::string key = wanted.Name + '\n' + std::to_string(wanted.Size) + '\n' +
+                      (wanted.Bold ? "b" : "r") + std::to_string(wanted.Color) + '\n' + text;
+    if (auto found = tiles.find(key); found != tiles.end())
+        return found->second;
+    constexpr size_t kMostTiles = 512; // far more than the faces use; bounds the memory
+    if (tiles.size() >= kMostTiles)
+        tiles.clear();
+    const QFont& qfont = fontFor(wanted);
+    const QFontMetrics& m = *metrics;
+    const QString string = QString::fromStdString(text);
+    const int advance = m.horizontalAdvance(string);
+    // Glyphs may reach past their cell (bearings, accents): the tile takes in their ink.
+    const QRect ink = m.boundingRect(string).translated(0, m.ascent());
+    const int left = std::min(0, ink.left()) - 1, top = std::min(0, ink.top()) - 1;
+    const int right = std::max(advance, ink.right() + 1) + 1;
+    const int bottom = std::max(m.height(), ink.bottom() + 1) + 1;
+    TextTile tile{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
+                  QPoint(-left, -top)};
+    tile.image.fill(Qt::transparent);
+    {
+        QPainter painter(&tile.image);
+        painter.setFont(qfont);
+        painter.setPen(toQColor(wanted.Color));
+        painter.drawText(QPoint(tile.origin.x(), tile.origin.y() + m.ascent()), string);
+    }
+    return tiles.emplace(std::move(key), std::move(tile)).first->second;
+}
+
 // Draws into the layer, limited to the box, then copies what was drawn into the bitmap.
-void TCanvas::Impl::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
+void Scratch::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
     if (!prepare(bitmap, box))
         return;
     {
@@ -214,15 +284,15 @@ void TCanvas::Impl::paint(TBitmap& bitmap, const Box& box, const DrawFunction& d
         painter.setRenderHint(QPainter::Antialiasing, false);
         draw(painter);
     }
-    composite(bitmap, box);
+    composite(bitmap, box, layer, QPoint(0, 0));
 }
 
 // Qt's aliased rasteriser is not symmetric: a pixel on the edge of a wide outline may be
 // in at the top and out at the bottom. So only the quarter above and left of the centre
 // of the box c is drawn; the other three are its mirror images. Pixel x mirrors to
 // x1 + x2 - 1 - x; a middle column or row belongs to both halves.
-void TCanvas::Impl::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
-                                   const DrawFunction& draw) {
+void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
+                             const DrawFunction& draw) {
     if (!prepare(bitmap, box))
         return;
     const int64_t sumX = int64_t(c.x1) + c.x2, sumY = int64_t(c.y1) + c.y2;
@@ -275,15 +345,17 @@ void TCanvas::Impl::paintSymmetric(TBitmap& bitmap, const Box& box, const Corner
             for (int32_t x = part.target.left; x < part.target.right; ++x)
                 dst[x] = src[(part.right ? sumX - 1 - x : x) - left];
         }
-    composite(bitmap, box);
+    composite(bitmap, box, layer, QPoint(0, 0));
 }
 
-// Makes sure the layer matches the bitmap and is clear over the box.
-bool TCanvas::Impl::prepare(const TBitmap& bitmap, const Box& box) {
+// Makes sure the layer covers the bitmap and is clear over the box.
+bool Scratch::prepare(const TBitmap& bitmap, const Box& box) {
     if (box.empty() || bitmap.Bits() == nullptr)
         return false;
-    if (layer.width() != bitmap.Width() || layer.height() != bitmap.Height()) {
-        layer = QImage(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.width() < bitmap.Width() || layer.height() < bitmap.Height()) {
+        layer =
+            QImage(std::max(layer.width(), bitmap.Width()),
+                   std::max(layer.height(), bitmap.Height()), QImage::Format_ARGB32_Premultiplied);
         quarter = QImage();
         if (layer.isNull())
             return false;
@@ -293,13 +365,13 @@ bool TCanvas::Impl::prepare(const TBitmap& bitmap, const Box& box) {
     return true;
 }
 
-// Opaque pixels of the layer take the drawn colour exactly; partly covered ones (the
-// edges of text) blend over what the bitmap holds. Alpha bytes and padding stay.
-void TCanvas::Impl::composite(TBitmap& bitmap, const Box& box) const {
+// The pixel (x, y) of the bitmap takes the image's pixel (x - offset.x, y - offset.y).
+void Scratch::composite(TBitmap& bitmap, const Box& box, const QImage& image, QPoint offset) {
     const int32_t bpp = bitmap.BytesPerPixel();
     const int32_t stride = bitmap.Stride();
     for (int32_t y = box.top; y < box.bottom; ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(layer.constScanLine(y)) + box.left;
+        const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y - offset.y())) +
+                          (box.left - offset.x());
         uint8_t* dst =
             bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * stride + intptr_t(box.left) * bpp;
         for (int32_t x = 0; x < box.right - box.left; ++x, dst += bpp) {
@@ -321,7 +393,89 @@ void TCanvas::Impl::composite(TBitmap& bitmap, const Box& box) const {
     }
 }
 
-TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap), impl_(std::make_unique<Impl>()) {}
+// The x-range of row centre yc that lies within r of the segment a-b, if any. The
+// capsule around a segment is convex, so its cut with a row is one interval: the union
+// of the cuts of the two end discs and of the band along the segment.
+bool CapsuleRow(QPointF a, QPointF b, double r, double yc, double& lo, double& hi) {
+    lo = std::numeric_limits<double>::infinity();
+    hi = -lo;
+    for (const QPointF& end : {a, b}) {
+        const double dy = yc - end.y();
+        if (std::abs(dy) <= r) {
+            const double dx = std::sqrt(r * r - dy * dy);
+            lo = std::min(lo, end.x() - dx);
+            hi = std::max(hi, end.x() + dx);
+        }
+    }
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (length > 0) {
+        // Along the segment t = (x - ax) ux + (yc - ay) uy in [0, length], across it
+        // s = -(x - ax) uy + (yc - ay) ux in [-r, r]: each bounds x linearly.
+        const double ux = (b.x() - a.x()) / length, uy = (b.y() - a.y()) / length;
+        const double dy = yc - a.y();
+        double bandLo = -std::numeric_limits<double>::infinity(), bandHi = -bandLo;
+        auto bound = [&](double slope, double constant, double from, double to) {
+            // from <= slope * dx + constant <= to, with dx = x - ax
+            if (slope == 0) {
+                if (constant < from || constant > to)
+                    bandHi = -std::numeric_limits<double>::infinity();
+                return;
+            }
+            double x1 = (from - constant) / slope + a.x(), x2 = (to - constant) / slope + a.x();
+            if (x1 > x2)
+                std::swap(x1, x2);
+            bandLo = std::max(bandLo, x1);
+            bandHi = std::min(bandHi, x2);
+        };
+        bound(ux, dy * uy, 0, length);
+        bound(-uy, dy * ux, -r, r);
+        if (bandLo <= bandHi) {
+            lo = std::min(lo, bandLo);
+            hi = std::max(hi, bandHi);
+        }
+    }
+    return lo <= hi;
+}
+
+// A wide pen with round ends and joins covers every pixel whose centre lies within half
+// the width of the path: the union of a capsule per segment. Drawn straight into the
+// bitmap, row by row, which is several times faster than stroking through QPainter for
+// the long spiral of a large face.
+void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, TColor colour) {
+    if (bitmap.Bits() == nullptr)
+        return;
+    const double offset = pixelOffset(width);
+    const double r = width / 2.0;
+    const int32_t bpp = bitmap.BytesPerPixel();
+    const auto blue = uint8_t(colour >> 16), green = uint8_t(colour >> 8), red = uint8_t(colour);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF a(points[i].X + offset, points[i].Y + offset);
+        const QPointF b(points[i + 1].X + offset, points[i + 1].Y + offset);
+        const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
+        const int64_t firstRow = std::max<int64_t>(int64_t(std::ceil(top - 0.5)), 0);
+        const int64_t lastRow =
+            std::min<int64_t>(int64_t(std::floor(bottom - 0.5)), bitmap.Height() - 1);
+        for (int64_t y = firstRow; y <= lastRow; ++y) {
+            double lo, hi;
+            if (!CapsuleRow(a, b, r, double(y) + 0.5, lo, hi))
+                continue;
+            // Pixel x is in when its centre x + 0.5 lies in [lo, hi].
+            const int64_t from = std::max<int64_t>(int64_t(std::ceil(lo - 0.5)), 0);
+            const int64_t to = std::min<int64_t>(int64_t(std::floor(hi - 0.5)), bitmap.Width() - 1);
+            uint8_t* p = bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * bitmap.Stride() +
+                         intptr_t(from) * bpp;
+            for (int64_t x = from; x <= to; ++x, p += bpp) {
+                p[0] = blue;
+                p[1] = green;
+                p[2] = red;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -334,10 +488,25 @@ void TCanvas::FillRect(const TRect& rect) {
     const int32_t bpp = bitmap_.BytesPerPixel();
     const auto blue = uint8_t(Brush.Color >> 16), green = uint8_t(Brush.Color >> 8),
                red = uint8_t(Brush.Color);
-    for (int32_t y = box.top; y < box.bottom; ++y) {
-        uint8_t* p = bitmap_.Bits() + intptr_t(bitmap_.Height() - 1 - y) * bitmap_.Stride() +
-                     intptr_t(box.left) * bpp;
-        for (int32_t x = box.left; x < box.right; ++x, p += bpp) {
+    auto rowStart = [&](int32_t y) {
+        return bitmap_.Bits() + intptr_t(bitmap_.Height() - 1 - y) * bitmap_.Stride() +
+               intptr_t(box.left) * bpp;
+    };
+    uint8_t* first = rowStart(box.top);
+    for (uint8_t* p = first; p < first + intptr_t(box.right - box.left) * bpp; p += bpp) {
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+    }
+    // A 32-bit bitmap keeps each pixel's own alpha, so only 24-bit rows can be copied.
+    const size_t rowBytes = size_t(box.right - box.left) * size_t(bpp);
+    for (int32_t y = box.top + 1; y < box.bottom; ++y) {
+        uint8_t* row = rowStart(y);
+        if (bpp == 3) {
+            std::memcpy(row, first, rowBytes);
+            continue;
+        }
+        for (uint8_t* p = row; p < row + rowBytes; p += bpp) {
             p[0] = blue;
             p[1] = green;
             p[2] = red;
@@ -351,12 +520,12 @@ void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         return;
     const int32_t width = penWidth(Pen);
     const QRectF rect = outlineRect(c, width);
-    impl_->paintSymmetric(bitmap_, reachOf(c.x1, c.y1, c.x2, c.y2, width, bitmap_), c,
-                          [&](QPainter& painter) {
-                              painter.setPen(toQPen(Pen));
-                              painter.setBrush(toQBrush(Brush));
-                              painter.drawEllipse(rect);
-                          });
+    shared().paintSymmetric(bitmap_, reachOf(c.x1, c.y1, c.x2, c.y2, width, bitmap_), c,
+                            [&](QPainter& painter) {
+                                painter.setPen(toQPen(Pen));
+                                painter.setBrush(toQBrush(Brush));
+                                painter.drawEllipse(rect);
+                            });
 }
 
 void TCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
@@ -368,7 +537,7 @@ void TCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const int64_t cw = std::min(std::abs(int64_t(x3)), c.width());
     const int64_t ch = std::min(std::abs(int64_t(y3)), c.height());
     if (width == 1) {
-        impl_->paint(bitmap_, box, [&](QPainter& painter) {
+        shared().paint(bitmap_, box, [&](QPainter& painter) {
             painter.setPen(toQPen(Pen));
             painter.setBrush(toQBrush(Brush));
             drawThinRoundRect(painter, box, c, cw, ch);
@@ -380,7 +549,7 @@ void TCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     const double shrink = double(c.width()) - rect.width();
     const double rx = std::max(0.0, (double(cw) - shrink) / 2);
     const double ry = std::max(0.0, (double(ch) - shrink) / 2);
-    impl_->paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
+    shared().paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
         painter.setPen(toQPen(Pen));
         painter.setBrush(toQBrush(Brush));
         painter.drawRoundedRect(rect, rx, ry);
@@ -404,14 +573,14 @@ void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, in
     const bool sameRay = double(sx) * double(ey) == double(sy) * double(ex) &&
                          double(sx) * double(ex) + double(sy) * double(ey) >= 0;
     if (sameRay) {
-        impl_->paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
+        shared().paintSymmetric(bitmap_, box, c, [&](QPainter& painter) {
             painter.setPen(toQPen(Pen));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(rect);
         });
         return;
     }
-    impl_->paint(bitmap_, box, [&](QPainter& painter) {
+    shared().paint(bitmap_, box, [&](QPainter& painter) {
         painter.setPen(toQPen(Pen));
         painter.setBrush(Qt::NoBrush);
         if (width == 1) {
@@ -453,49 +622,49 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     if (points.size() < 2)
         return;
     const int32_t width = penWidth(Pen);
-    const double offset = pixelOffset(width);
+    if (width > 1) {
+        StrokeWide(bitmap_, points, width, Pen.Color);
+        return;
+    }
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
     int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
     for (const TPoint& p : points) {
-        polygon.append(QPointF(p.X + offset, p.Y + offset));
+        polygon.append(QPointF(p.X, p.Y));
         left = std::min<int64_t>(left, p.X);
         top = std::min<int64_t>(top, p.Y);
         right = std::max<int64_t>(right, p.X);
         bottom = std::max<int64_t>(bottom, p.Y);
     }
-    impl_->paint(bitmap_, reachOf(left, top, right + 1, bottom + 1, width, bitmap_),
-                 [&](QPainter& painter) {
-                     painter.setPen(toQPen(Pen));
-                     painter.drawPolyline(polygon);
-                 });
+    shared().paint(bitmap_, reachOf(left, top, right + 1, bottom + 1, width, bitmap_),
+                   [&](QPainter& painter) {
+                       painter.setPen(toQPen(Pen));
+                       painter.drawPolyline(polygon);
+                   });
 }
 
 int32_t TCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(impl_->fontFor(Font)).horizontalAdvance(QString::fromStdString(text));
+    return shared().advanceOf(Font, text);
 }
 
 int32_t TCanvas::TextHeight(const std::string& /*text*/) {
-    return QFontMetrics(impl_->fontFor(Font)).height();
+    return shared().metricsFor(Font).height();
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
-    const QFont& font = impl_->fontFor(Font);
-    const QFontMetrics metrics(font);
-    const QString string = QString::fromStdString(text);
-    const int advance = metrics.horizontalAdvance(string);
-    // Glyphs may reach past their cell (bearings, accents): the box takes in their ink. It
-    // is worked out before any Qt geometry so that far-off positions cannot overflow there.
-    const QRect ink = metrics.boundingRect(string).translated(0, metrics.ascent());
-    const Box box = clipToBitmap(
-        int64_t(x) + std::min(0, ink.left()) - 1, int64_t(y) + std::min(0, ink.top()) - 1,
-        int64_t(x) + std::max(advance, ink.right() + 1) + 1,
-        int64_t(y) + std::max(metrics.height(), ink.bottom() + 1) + 1, bitmap_);
-    impl_->paint(bitmap_, box, [&](QPainter& painter) {
-        if (Brush.Style == TBrushStyle::bsSolid)
-            painter.fillRect(QRect(x, y, advance, metrics.height()), toQColor(Brush.Color));
-        painter.setFont(font);
-        painter.setPen(toQColor(Font.Color));
-        painter.drawText(QPoint(x, y + metrics.ascent()), string);
-    });
+    Scratch& scratch = shared();
+    const TextTile& tile = scratch.tileFor(Font, text);
+    // Where the tile lands, worked out in 64 bits so far-off positions cannot overflow.
+    const int64_t left = int64_t(x) - tile.origin.x(), top = int64_t(y) - tile.origin.y();
+    const Box box =
+        clipToBitmap(left, top, left + tile.image.width(), top + tile.image.height(), bitmap_);
+    if (box.empty() || bitmap_.Bits() == nullptr)
+        return;
+    if (Brush.Style == TBrushStyle::bsSolid) {
+        const QFontMetrics& m = scratch.metricsFor(Font);
+        const int advance = scratch.advanceOf(Font, text);
+        FillRect({x, y, int32_t(std::min<int64_t>(int64_t(x) + advance, INT32_MAX)),
+                  int32_t(std::min<int64_t>(int64_t(y) + m.height(), INT32_MAX))});
+    }
+    Scratch::composite(bitmap_, box, tile.image, QPoint(int32_t(left), int32_t(top)));
 }

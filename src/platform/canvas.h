@@ -19,7 +19,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -75,8 +74,6 @@ class TCanvas {
     void TextOut(int32_t x, int32_t y, const std::string& text);
 
   private:
-    struct Impl;
     TBitmap& bitmap_;
     TPoint penPos_;
-    std::unique_ptr<Impl> impl_;
 };

@@ -203,11 +203,11 @@ TEST_F(ClockFaceTest, HandOutlineIsClosedAtEverySecond) {
         const double area = 2 * h * length + std::numbers::pi * h * h / 2;
         int32_t worst = 0;
         for (int32_t second = 0; second < 3600; ++second) {
-            DrawHand(second, points_);
+            const TRect box = DrawHand(second, points_);
             int32_t filled = 0;
-            for (int32_t y = 0; y < HandLayer.Height; ++y) {
-                const uint8_t* p = RowAddress(HandLayer, y);
-                for (int32_t x = 0; x < HandLayer.Width; ++x, p += 3)
+            for (int32_t y = box.Top; y < box.Bottom; ++y) {
+                const uint8_t* p = PixelAddress(HandLayer, box.Left, y);
+                for (int32_t x = box.Left; x < box.Right; ++x, p += 3)
                     filled += PixelColor(p) == kHandFill;
             }
             ASSERT_LT(filled, 1.5 * area)
