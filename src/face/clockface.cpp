@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -131,31 +132,43 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
             std::min(box.Right + reach + 1, size), std::min(box.Bottom + reach + 1, size)};
 }
 
-// The face's background and white disc: the button colour where the white face has its
-// key colour. It depends only on the face picture and the colour, so it is made once and
-// copied on every frame instead of filling and key-copying the whole face each time.
-void CopyFaceBase(TPixelBuffer& face) {
-    static TBitmap base;
-    static const uint8_t* source = nullptr;
-    static TColor sourceColour = kNoPixel;
-    const TColor colour = ButtonFaceColor();
+// Steps 1 and 2 of a face - the button colour where the white face has its key colour,
+// with the alarm face mixed in while it rings - depend only on the two face pictures,
+// the colour and the blink level. Each distinct background is made once and copied on
+// every frame, instead of filling, key-copying and blending the whole face each time;
+// a ringing face runs through the same eleven levels over and over.
+const TBitmap& FaceBase(int32_t level) {
+    struct Source {
+        const uint8_t* white;
+        const uint8_t* alarm;
+        int32_t width, height;
+        TColor colour;
+        bool operator==(const Source&) const = default;
+    };
+    static Source made{};
+    static std::map<int32_t, TBitmap> bases;
     // A face picture is fully determined by its size, so a picture of the same size at
     // the same address holds the same pixels.
-    if (source != FaceWhite.Bits || sourceColour != colour || base.Width() != FaceWhite.Width ||
-        base.Height() != FaceWhite.Height) {
-        base = TBitmap(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
-        TCanvas canvas(base);
-        canvas.Brush.Style = TBrushStyle::bsSolid;
-        canvas.Brush.Color = colour;
-        canvas.FillRect({0, 0, base.Width(), base.Height()});
-        TPixelBuffer buffer;
-        AttachBitmap(base, buffer);
-        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
-        source = FaceWhite.Bits;
-        sourceColour = colour;
+    const Source source{FaceWhite.Bits, FaceAlarm.Bits, FaceWhite.Width, FaceWhite.Height,
+                        ButtonFaceColor()};
+    constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
+    if (!(source == made) || bases.size() > kMostBases) {
+        bases.clear();
+        made = source;
     }
-    if (face.ImageSize == int32_t(base.Stride()) * base.Height())
-        std::memcpy(face.Bits, base.Bits(), size_t(face.ImageSize));
+    if (auto found = bases.find(level); found != bases.end())
+        return found->second;
+    TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
+    TCanvas canvas(base);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    canvas.Brush.Color = source.colour;
+    canvas.FillRect({0, 0, base.Width(), base.Height()});
+    TPixelBuffer buffer;
+    AttachBitmap(base, buffer);
+    KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
+    if (level > 0)
+        BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
+    return bases.emplace(level, std::move(base)).first->second;
 }
 
 TPoint Turned(TPoint p, double sine, double cosine) {
@@ -176,11 +189,10 @@ int32_t MinuteIndex(int32_t secondsInHour) {
 }
 
 void DrawFaceBackground(const TClockFaceTarget& slot) {
-    CopyFaceBase(slot.Face);
-    if (slot.Counting && slot.Remaining <= 0) {
-        const int32_t level = std::clamp(BlinkLevel, 0, 100);
-        BlendPercent(slot.Face, FaceAlarm, uint8_t(level), kKeyColour);
-    }
+    const bool ringing = slot.Counting && slot.Remaining <= 0;
+    const TBitmap& base = FaceBase(ringing ? std::clamp(BlinkLevel, 0, 100) : 0);
+    if (slot.Face.ImageSize == base.Stride() * base.Height())
+        std::memcpy(slot.Face.Bits, base.Bits(), size_t(slot.Face.ImageSize));
 }
 
 void DrawSpiral(const TClockFaceTarget& slot) {

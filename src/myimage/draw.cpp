@@ -162,8 +162,12 @@ void blendRow(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent,
         const int32_t count = std::min(kChunk, n - start);
         uint8_t* d = dst + 3 * start;
         const uint8_t* s = src + 3 * start;
-        for (int32_t k = 0; k < 3 * count; ++k)
-            mixed[k] = uint8_t(uint16_t(d[k] * q + s[k] * p) / 100);
+        // x / 100 as (x * 5243) >> 19, exact for every x up to 255 * 100, in a form the
+        // compiler turns into 16-bit vector multiplies.
+        for (int32_t k = 0; k < 3 * count; ++k) {
+            const uint16_t x = uint16_t(d[k] * q + s[k] * p);
+            mixed[k] = uint8_t(uint16_t((uint32_t(x) * 41944u) >> 16) >> 6);
+        }
         keyedRow(d, mixed, s, count, key);
     }
 }
