@@ -19,6 +19,8 @@ namespace {
 constexpr TColor kSpiral = MakeColor(190, 221, 240);
 constexpr TColor kHandFill = MakeColor(90, 204, 255);
 constexpr TColor kMarkerOrange = MakeColor(234, 114, 46);
+constexpr TColor kCurrentNumeral = MakeColor(234, 114, 46);
+constexpr TColor kNumeral = MakeColor(0, 96, 136);
 
 struct MinuteCase {
     int32_t remaining;
@@ -93,6 +95,19 @@ class ClockFaceTest : public ::testing::Test {
         return n;
     }
 
+    // Pixels of a colour around the place of numeral 5 x i.
+    int32_t NumeralPixels(int32_t i, TColor colour) const {
+        const double a = i * 30 * std::numbers::pi / 180;
+        TPoint p{Metrics.CenterX, Metrics.NumeralInset};
+        RotatePoint(p, Metrics.CenterX, Metrics.CenterY, std::sin(a), std::cos(a));
+        const int32_t reach = Metrics.NumeralFontSize * 2 / 3; // clear of the dots
+        int32_t n = 0;
+        for (int32_t y = p.Y - reach; y <= p.Y + reach; ++y)
+            for (int32_t x = p.X - reach; x <= p.X + reach; ++x)
+                n += At(x, y) == colour;
+        return n;
+    }
+
     TPictureHolder hand_, white_, alarm_, digits_, clock_;
     TPixelBuffer face_;
     THandPoints points_{};
@@ -132,6 +147,10 @@ TEST_F(ClockFaceTest, QuarterHourIsAQuarterTurnWithTheHandAtThree) {
     EXPECT_NEAR(points_[2].Y, Metrics.CenterY, 1);
     EXPECT_GT(MarkerPixelsAtDot(15), 0);
     EXPECT_EQ(MarkerPixelsAtDot(0), 0);
+    EXPECT_GT(NumeralPixels(3, kCurrentNumeral), 10) << "15 in orange";
+    EXPECT_EQ(NumeralPixels(3, kNumeral), 0);
+    EXPECT_EQ(NumeralPixels(0, kCurrentNumeral), 0);
+    EXPECT_GT(NumeralPixels(0, kNumeral), 10) << "0 in dark blue";
 }
 
 TEST_F(ClockFaceTest, SmallFacesDrawTheSpiralInDots) {
