@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "face/dotsprites.h"
@@ -138,8 +140,10 @@ INSTANTIATE_TEST_SUITE_P(PenWidths, FaceSkinTest,
                          ::testing::Values(SkinCase{172, 1}, SkinCase{215, 1}, SkinCase{388, 2},
                                            SkinCase{600, 3}, SkinCase{1000, 12}),
                          [](const auto& info) {
-                             return "S" + std::to_string(info.param.size) + "_pen" +
-                                    std::to_string(info.param.penWidth);
+                             char name[32];
+                             std::snprintf(name, sizeof name, "S%d_pen%d", info.param.size,
+                                           info.param.penWidth);
+                             return std::string(name);
                          });
 
 } // namespace
