@@ -1,0 +1,36 @@
+#include "app/apptitle.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <optional>
+
+#include "platform/application.h"
+
+std::string FormatClockTime(int32_t seconds) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", seconds / 3600, (seconds % 3600) / 60,
+                  seconds % 60);
+    return text;
+}
+
+void ShowShortestTimeLeft(const TTimerSlot& slot) {
+    if (slot.Remaining < 0)
+        return;
+    std::optional<int32_t> shortest;
+    for (int32_t i = 0; i < SlotCount; ++i) {
+        const TTimerSlot& other = Slots[i];
+        if (!other.Counting)
+            continue;
+        if (other.Remaining <= 0)
+            return; // while an alarm rings the title stays "Tarnbell"
+        if (!shortest || other.Remaining < *shortest)
+            shortest = other.Remaining;
+    }
+    if (!shortest)
+        return;
+    const std::string title = FormatClockTime(*shortest);
+    if (QString::fromStdString(title).compare(QString::fromStdString(Application.Title()),
+                                              Qt::CaseInsensitive) != 0)
+        Application.SetTitle(title);
+}

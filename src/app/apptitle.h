@@ -1,0 +1,17 @@
+// The application title, which the desktop shows for the program: "Tarnbell", or while
+// timers count down, the shortest time left of them as HH:MM:SS.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/timerslot.h"
+
+inline constexpr const char* kAppTitle = "Tarnbell";
+
+// "%.2d:%.2d:%.2d" of the hours, minutes and seconds in a time of seconds >= 0.
+std::string FormatClockTime(int32_t seconds);
+
+// After a tick of slot: the shortest time left among the counting slots, unless the slot
+// counts below zero or some slot rings, when the title stays as it is.
+void ShowShortestTimeLeft(const TTimerSlot& slot);

@@ -1,0 +1,32 @@
+// Tarnbell: the program entry. It takes no arguments.
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+#include "app/about.h"
+#include "app/apptitle.h"
+#include "app/comment.h"
+#include "app/mainwindow.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Application.SetTitle(kAppTitle);
+    std::unique_ptr<TF_Main> mainWindow;
+    try {
+        mainWindow = std::make_unique<TF_Main>();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+        return 1;
+    }
+    const auto comment = std::make_unique<TF_Comment>(mainWindow.get());
+    F_Comment = comment.get();
+    const auto about = std::make_unique<TF_About>(mainWindow.get());
+    F_About = about.get();
+    mainWindow->show();
+    const int result = app.exec();
+    F_About = nullptr;
+    F_Comment = nullptr;
+    return result;
+}

@@ -1,0 +1,268 @@
+#include "app/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/about.h"
+#include "app/apptitle.h"
+#include "app/comment.h"
+#include "app/maker.h"
+#include "app/slotcontrols.h"
+#include "app/slotlist.h"
+#include "app/timerslot.h"
+#include "app/windowsettings.h"
+#include "face/clockface.h"
+#include "face/dotsprites.h"
+#include "face/faceskin.h"
+#include "layout/ladder.h"
+#include "layout/metrics.h"
+#include "layout/windowlayout.h"
+#include "myimage/png.h"
+#include "platform/application.h"
+#include "platform/random.h"
+#include "platform/screenmetrics.h"
+#include "platform/syscolor.h"
+#include "platform/urlopener.h"
+
+std::string AppDir;
+std::string AlarmSoundName;
+TF_Main* F_Main = nullptr;
+
+namespace {
+
+constexpr int32_t kBannerChance = 33; // of 100: the banner shows on one start in three
+
+// The height the window's layout gives the menu bar at that width, as Qt works it out.
+int32_t MenuBarHeight(const QMenuBar& bar, int32_t width) {
+    if (bar.isHidden() || bar.isNativeMenuBar())
+        return 0;
+    int32_t height = bar.heightForWidth(std::max(width, bar.minimumWidth()));
+    if (height < 0)
+        height = bar.sizeHint().height();
+    return std::clamp(height, bar.minimumSizeHint().height(), bar.maximumHeight());
+}
+
+} // namespace
+
+TF_Main::TF_Main() {
+    F_Main = this;
+    setUpDesign();
+    Application.SetMainForm(this);
+    FormCreate();
+}
+
+TF_Main::~TF_Main() {
+    if (F_Main != this)
+        return; // the globals belong to a newer window
+    FormDestroy();
+    F_Main = nullptr;
+}
+
+// The window as designed: controls and menu from the .ui file, the two timers, the texts
+// of the banner, a fixed border without a maximise box, and the handlers.
+void TF_Main::setUpDesign() {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    const QList<QAction*> timerItems = MI_Timer->actions();
+    std::vector<QAction*> separators;
+    for (QAction* item : timerItems)
+        if (item->isSeparator())
+            separators.push_back(item);
+    N1 = separators.at(0);
+    N2 = separators.at(1);
+    N3 = separators.at(2);
+    N1->setObjectName("N1");
+    N2->setObjectName("N2");
+    N3->setObjectName("N3");
+    for (QAction* item : MI_Set->actions())
+        if (item->isSeparator())
+            MI_SetSizeSep = item;
+    MI_SetSizeSep->setObjectName("MI_SetSizeSep");
+
+    L_BannerCap->SetCaption(kBannerCaption);
+    L_BannerSite->SetCaption(kMakerSite);
+
+    T_Blink = new TTimer(this);
+    T_Blink->setObjectName("T_Blink");
+    T_Blink->SetInterval(40);
+    T_Blink->SetEnabled(true);
+    T_RestoreApp = new TTimer(this);
+    T_RestoreApp->setObjectName("T_RestoreApp");
+    T_RestoreApp->SetInterval(6000);
+
+    connect(T_Blink, &TTimer::Timer, this, &TF_Main::T_BlinkTimerTimer);
+    connect(T_RestoreApp, &TTimer::Timer, this, &TF_Main::T_RestoreAppTimer);
+    connect(MI_TimerAdd, &QAction::triggered, this, &TF_Main::MI_TimerAddClick);
+    connect(MI_TimerRemove, &QAction::triggered, this, &TF_Main::MI_TimerRemoveClick);
+    connect(MI_TimerAbout, &QAction::triggered, this, &TF_Main::MI_TimerAboutClick);
+    connect(MI_TimerExit, &QAction::triggered, this, &TF_Main::MI_TimerExitClick);
+    connect(MI_SizeInc, &QAction::triggered, this, &TF_Main::MI_SizeIncClick);
+    connect(MI_SizeDec, &QAction::triggered, this, &TF_Main::MI_SizeDecClick);
+    L_BannerSite->OnClick = [this](QObject*) { L_BannerSiteClick(); };
+}
+
+// Start-up. The steps run in this order: later ones rely on earlier ones.
+void TF_Main::FormCreate() {
+    AppDir = QFileInfo(QString::fromStdString(Application.ExeName())).absolutePath().toStdString();
+    if (!AppDir.ends_with('/'))
+        AppDir += '/';
+
+    // Decided before the first layout: the window's height depends on it.
+    Randomize();
+    if (Random(100) < kBannerChance)
+        P_Banner->show();
+
+    BuildDotSprites();
+    myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
+    P_Form->SetColor(ButtonFaceColor());
+
+    for (int32_t n = 0; n < kSlotCapacity; ++n)
+        CreateSlotControls(*this, n);
+
+    BuildSizeLadder(ScreenMetrics());
+    try {
+        ReadStoredSizeIndex(AppDir + "settings.dat");
+    } catch (const std::runtime_error& error) {
+        ShowError(error.what()); // the default size stands and start-up goes on
+    }
+    SetClockSize(SizeLadder[SizeIndex], true, false);
+
+    SlotCount = 0;
+    AddTimer();
+    centreOnScreen();
+
+    BlinkLevel = 0;
+    BlinkStep = 1;
+    // Linux shows the window title in the taskbar, so the caption is the title too.
+    setWindowTitle(kAppTitle);
+    L_Mute->SetFontColor(0x886000);
+    if (TWindowSettings* settings = WindowSettings())
+        settings->BuildAlarmList(*this);
+    P_Banner->SetColor(myimage::MakeColor(247, 247, 245));
+    L_BannerSite->SetFontColor(myimage::MakeColor(19, 133, 184));
+    if (TWindowSettings* settings = WindowSettings())
+        settings->ReadSettings(*this);
+}
+
+void TF_Main::FormDestroy() {
+    myimage::FreePixelBuffer(DotSheet);
+    // The pictures these buffers refer to go with the window.
+    ResetSlots();
+    HandLayer = {};
+    FaceWhite = {};
+    FaceAlarm = {};
+    DigitBackground = {};
+}
+
+// Centres the whole window, frame included, on the whole screen (not the work area).
+void TF_Main::centreOnScreen() {
+    const TScreenMetrics& screen = ScreenMetrics();
+    const int32_t outerWidth = width() + 2 * screen.FrameHeight();
+    const int32_t outerHeight = height() + screen.CaptionHeight() + 2 * screen.FrameHeight();
+    move((screen.ScreenWidth() - outerWidth) / 2, (screen.ScreenHeight() - outerHeight) / 2);
+}
+
+void TF_Main::SetClientSize(int32_t width, int32_t height) {
+    P_Form->setFixedSize(width, height); // first: the old fixed size would clamp the new one
+    P_Form->SetSize(width, height);
+    setFixedSize(width, height + MenuBarHeight(*MainMenu1, width));
+}
+
+int32_t TF_Main::ClientWidth() const {
+    return P_Form->width();
+}
+
+int32_t TF_Main::ClientHeight() const {
+    return P_Form->height();
+}
+
+void TF_Main::B_Run0Click(QObject* sender) {
+    TTimerSlot& slot = SlotOf(sender);
+    ApplySlotCommand(slot, RunButtonCommand(slot));
+}
+
+void TF_Main::T_CountTimer0Timer(QObject* sender) {
+    TTimerSlot& slot = SlotOf(sender);
+    CountDown(slot);
+    ShowShortestTimeLeft(slot);
+}
+
+void TF_Main::L_Comment0Click(QObject* sender) {
+    TTimerSlot& slot = SlotOf(sender);
+    const std::optional<std::string> note =
+        EditNote(slot.SetLabel->Caption(), slot.CommentLabel->Caption());
+    if (note)
+        slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+}
+
+void TF_Main::T_BlinkTimerTimer() {
+    for (int32_t i = 0; i < SlotCount; ++i)
+        if (SlotRings(Slots[i]))
+            DrawSlotFace(Slots[i]); // the face blends in the alarm face by BlinkLevel
+    StepBlinkLevel();
+}
+
+void TF_Main::T_RestoreAppTimer() {
+    T_RestoreApp->SetInterval(10000);
+    if (std::any_of(Slots.begin(), Slots.begin() + SlotCount, SlotRings)) {
+        Application.Restore();
+        Application.BringToFront();
+    }
+}
+
+void TF_Main::MI_TimerAddClick() {
+    AddTimer();
+}
+
+void TF_Main::MI_TimerRemoveClick() {
+    RemoveTimer();
+}
+
+void TF_Main::MI_TimerAboutClick() {
+    ShowAboutBox();
+}
+
+void TF_Main::MI_TimerExitClick() {
+    close();
+}
+
+// The menu items are disabled at the ends of the ladder; the index is kept inside it for
+// callers that do not go through the menu.
+void TF_Main::MI_SizeIncClick() {
+    SetClockSize(SizeLadder[std::min(SizeIndex + 1, kSizeSteps - 1)], true, true);
+}
+
+void TF_Main::MI_SizeDecClick() {
+    SetClockSize(SizeLadder[std::max(SizeIndex - 1, 0)], true, true);
+}
+
+void TF_Main::L_BannerSiteClick() {
+    OpenUrl(kMakerSite);
+}
+
+void TF_Main::FormCloseQuery(bool& canClose) {
+    if (TWindowSettings* settings = WindowSettings())
+        settings->WriteSettings(*this);
+    const bool countingDown =
+        std::any_of(Slots.begin(), Slots.begin() + SlotCount,
+                    [](const TTimerSlot& slot) { return slot.Counting && slot.Remaining > 0; });
+    if (!countingDown) {
+        canClose = true; // paused and ringing timers never hold the window
+        return;
+    }
+    canClose = ShowMessageBox({"The timer is counting. Close it anyway?", kAppTitle,
+                               TMessageButtons::mbYesNo, TMessageIcon::miQuestion}) == kIdYes;
+}
+
+void TF_Main::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    event->setAccepted(canClose);
+}

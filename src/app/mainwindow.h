@@ -1,0 +1,73 @@
+// TF_Main, the main window: up to five timers side by side under a menu.
+//
+// How the units fit together:
+// - mainwindow (here): start-up in its fixed order, the menu's handlers, the handlers the
+//   slots' controls and timers share, the close query and the banner;
+// - slotcontrols: the twelve controls of each of the five slots, built at start-up;
+// - timerslot: one slot's commands, its tick with the alarm, its digits;
+// - slotlist: adding and removing slots;
+// - apptitle: the application title while timers count down;
+// - layout/windowlayout: the clock size and the place of every control.
+// The designed controls and the menu come from resources/mainwindow.ui.
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/timer.h"
+#include "ui_mainwindow.h"
+
+// The program's directory, ending in "/".
+extern std::string AppDir;
+// The base name of the alarm sound; empty while sound is muted.
+extern std::string AlarmSoundName;
+
+class TF_Main : public QMainWindow, public Ui_TF_Main {
+    Q_OBJECT
+
+  public:
+    // Builds the window and runs its start-up; F_Main points at it from the start.
+    TF_Main();
+    ~TF_Main() override;
+
+    TTimer* T_Blink = nullptr;
+    TTimer* T_RestoreApp = nullptr;
+    // The menus' separators.
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* MI_SetSizeSep = nullptr;
+
+    // The handlers the five slots share find their slot by the sender's Tag.
+    void B_Run0Click(QObject* sender);
+    void T_CountTimer0Timer(QObject* sender);
+    void L_Comment0Click(QObject* sender);
+    void T_BlinkTimerTimer();
+    void T_RestoreAppTimer();
+    void MI_TimerAddClick();
+    void MI_TimerRemoveClick();
+    void MI_TimerAboutClick();
+    void MI_TimerExitClick();
+    void MI_SizeIncClick();
+    void MI_SizeDecClick();
+    void L_BannerSiteClick();
+    void FormCloseQuery(bool& canClose);
+
+    // The client area is P_Form; the window is that and the menu bar, and not resizable.
+    void SetClientSize(int32_t width, int32_t height);
+    int32_t ClientWidth() const;
+    int32_t ClientHeight() const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void setUpDesign();
+    void FormCreate();
+    void FormDestroy();
+    void centreOnScreen();
+};
+
+extern TF_Main* F_Main;

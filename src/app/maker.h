@@ -1,0 +1,14 @@
+// Who makes Tarnbell and where to find them: the banner and the About box show these.
+//
+// The project has no web site or mail box of its own yet, so the addresses use the
+// ".example" domain, which is reserved and never resolves: a click opens the browser on an
+// address that cannot lead anyone to a stranger's site. Change them here, and only here,
+// when the project has a home.
+#pragma once
+
+inline constexpr const char* kMakerSite = "https://tarnbell.example/";
+inline constexpr const char* kMakerMail = "hello@tarnbell.example";
+inline constexpr const char* kMakerAuthorLine = "Written by the Tarnbell developers";
+inline constexpr const char* kReleaseDate = "Released 15 December 2026";
+inline constexpr const char* kVersionLine = "Version 1.1";
+inline constexpr const char* kBannerCaption = "More small, friendly desktop tools from the makers";

@@ -1,0 +1,53 @@
+#include "app/slotlist.h"
+
+#include <cstdio>
+
+#include "app/mainwindow.h"
+#include "app/timerslot.h"
+#include "layout/metrics.h"
+#include "layout/windowlayout.h"
+#include "platform/application.h"
+
+namespace {
+
+void UpdateTimerMenu() {
+    F_Main->MI_TimerAdd->setEnabled(SlotCount < kSlotCapacity);
+    F_Main->MI_TimerRemove->setEnabled(SlotCount > 1);
+}
+
+} // namespace
+
+void AddTimer() {
+    if (SlotCount >= kSlotCapacity) {
+        char text[64];
+        std::snprintf(text, sizeof text, "There can be only %d timers!", kSlotCapacity);
+        ShowMessage(text);
+        return;
+    }
+    ++SlotCount;
+    SetClockSize(ClockSize, true, true);
+    TTimerSlot& slot = Slots[SlotCount - 1];
+    slot.CommentLabel->SetCaption("???");
+    SetSlotDigits(slot, 0, 0, 0);
+    ApplySlotCommand(slot, scSet);
+    UpdateTimerMenu();
+}
+
+void RemoveTimer() {
+    if (SlotCount <= 1)
+        return;
+    if (Slots[SlotCount - 1].Counting) {
+        ShowMessage("The timer is counting!");
+        return;
+    }
+    --SlotCount;
+    TTimerSlot& slot = Slots[SlotCount];
+    slot.ClockImage->hide();
+    slot.TextPanel->hide();
+    // The picture's memory goes now; the face stays empty until the layout binds it again.
+    slot.ClockImage->Picture() = TBitmap();
+    slot.ClockImage->Invalidate();
+    slot.Face = {};
+    FitFormToSlots(Slots[SlotCount - 1]);
+    UpdateTimerMenu();
+}

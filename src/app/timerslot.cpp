@@ -1,0 +1,202 @@
+#include "app/timerslot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "app/apptitle.h"
+#include "app/mainwindow.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/sound.h"
+
+std::array<TTimerSlot, kSlotCapacity> Slots;
+int32_t SlotCount = 0;
+int32_t BlinkStep = 1;
+
+namespace {
+
+int32_t Saturate(int64_t value) {
+    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                       std::numeric_limits<int32_t>::max()));
+}
+
+// The number a digit label shows; the labels only ever hold digits this program wrote.
+int32_t LabelValue(const TLabel& label) {
+    const std::string text = label.Caption();
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void ShowRunButton(TTimerSlot& slot, const char* caption, TColor colour, bool enabled) {
+    slot.RunButton->SetCaption(caption);
+    slot.RunButton->SetFontColor(colour);
+    slot.RunButton->setEnabled(enabled);
+}
+
+// The set time read back from the digit labels.
+void TakeTimeFromLabels(TTimerSlot& slot) {
+    const int64_t total = int64_t(LabelValue(*slot.SecondsLabel)) +
+                          60 * int64_t(LabelValue(*slot.MinutesLabel)) +
+                          3600 * int64_t(LabelValue(*slot.HoursLabel));
+    slot.Remaining = Saturate(total);
+    slot.SetMinute = (slot.Remaining % 3600) / 60;
+}
+
+// Whole seconds to the deadline, rounded to the nearest: a tick a few milliseconds early
+// or late still lowers the time by exactly one.
+int32_t SecondsLeft(std::chrono::nanoseconds deadline, std::chrono::nanoseconds now) {
+    using namespace std::chrono;
+    const nanoseconds left = deadline - now + milliseconds(500);
+    return Saturate(std::chrono::floor<seconds>(left).count());
+}
+
+void RaiseAlarm(TTimerSlot& slot) {
+    slot.AlarmFired = true;
+    ShowRunButton(slot, "Reset", kRunCaptionColour, true);
+    if (!F_Main->MI_SoundMute->isChecked())
+        SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+    F_Main->T_RestoreApp->SetEnabled(false);
+    F_Main->T_RestoreApp->SetInterval(100);
+    F_Main->T_RestoreApp->SetEnabled(true);
+    Application.SetTitle(kAppTitle);
+}
+
+} // namespace
+
+TTimerSlot& SlotOf(const QObject* control) {
+    return Slots[std::clamp(Tag(control), 0, kSlotCapacity - 1)];
+}
+
+bool SlotRings(const TTimerSlot& slot) {
+    return slot.Counting && slot.Remaining <= 0;
+}
+
+std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds) {
+    char text[48];
+    if (hours != 0 && minutes == 0 && seconds == 0)
+        std::snprintf(text, sizeof text, "%d hr", hours);
+    else if (hours != 0)
+        std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", hours, minutes, seconds);
+    else if (minutes != 0 && seconds == 0)
+        std::snprintf(text, sizeof text, "%d min", minutes);
+    else if (minutes != 0)
+        std::snprintf(text, sizeof text, "%.2d:%.2d", minutes, seconds);
+    else if (seconds != 0)
+        std::snprintf(text, sizeof text, "%d sec", seconds);
+    else
+        return "nothing";
+    return text;
+}
+
+std::string TwoDigits(int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2d", value);
+    return text;
+}
+
+void SetSlotDigits(TTimerSlot& slot, int32_t hours, int32_t minutes, int32_t seconds) {
+    slot.HoursLabel->SetCaption(TwoDigits(hours));
+    slot.MinutesLabel->SetCaption(TwoDigits(minutes));
+    slot.SecondsLabel->SetCaption(TwoDigits(seconds));
+}
+
+void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
+    switch (command) {
+    case scSet:
+        slot.SetHours = LabelValue(*slot.HoursLabel);
+        slot.SetMinutes = LabelValue(*slot.MinutesLabel);
+        slot.SetSeconds = LabelValue(*slot.SecondsLabel);
+        TakeTimeFromLabels(slot);
+        slot.SetLabel->SetCaption(SetTimeWords(slot.SetHours, slot.SetMinutes, slot.SetSeconds) +
+                                  " was set for");
+        ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
+        slot.Counting = false;
+        break;
+    case scStart:
+    case scResume:
+        ShowRunButton(slot, "Pause", kPauseCaptionColour, true);
+        slot.Counting = true;
+        // The part of a second run before a pause is dropped, as the fresh timer period is.
+        slot.Deadline = Clock().Now() + std::chrono::seconds(slot.Remaining);
+        break;
+    case scPause:
+        ShowRunButton(slot, "Run", kRunCaptionColour, true);
+        slot.Counting = false;
+        break;
+    case scReset:
+        // One sound plays for the whole program: this silences every ringing slot.
+        if (!F_Main->MI_SoundMute->isChecked())
+            SoundService().Stop();
+        SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
+        TakeTimeFromLabels(slot);
+        ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
+        slot.Counting = false;
+        break;
+    }
+    slot.CountTimer->SetEnabled(slot.Counting);
+    slot.AlarmFired = false;
+    slot.LastCommand = command;
+    DrawSlotFace(slot);
+    UpdateDigitColours(slot, false);
+    Application.SetTitle(kAppTitle);
+}
+
+void UpdateDigitColours(TTimerSlot& slot, bool negative) {
+    const TColor colour = negative ? kNegativeDigitColour : kDigitColour;
+    const int32_t hours = LabelValue(*slot.HoursLabel);
+    const int32_t minutes = LabelValue(*slot.MinutesLabel);
+    const int32_t seconds = LabelValue(*slot.SecondsLabel);
+    slot.HoursLabel->SetFontColor(hours == 0 ? kZeroGroupColour : colour);
+    slot.MinutesLabel->SetFontColor(hours == 0 && minutes == 0 ? kZeroGroupColour : colour);
+    slot.SecondsLabel->SetFontColor(hours == 0 && minutes == 0 && seconds == 0 ? kZeroGroupColour
+                                                                               : colour);
+}
+
+TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
+    if (slot.Counting)
+        return slot.Remaining <= 0 ? scReset : scPause;
+    return slot.LastCommand == scPause ? scResume : scStart;
+}
+
+void CountDown(TTimerSlot& slot) {
+    slot.Remaining = SecondsLeft(slot.Deadline, Clock().Now());
+    const int64_t shown = std::abs(int64_t(slot.Remaining));
+    const int32_t hours = int32_t(shown / 3600);
+    const int32_t minutes = int32_t((shown - 3600 * int64_t(hours)) / 60);
+    const int32_t seconds = int32_t(shown - 3600 * int64_t(hours) - 60 * minutes);
+    if (slot.Remaining >= 0) {
+        slot.SetMinute = minutes;
+        DrawSlotFace(slot); // below zero the blink timer redraws the face
+    }
+    SetSlotDigits(slot, hours, minutes, seconds);
+    UpdateDigitColours(slot, slot.Remaining < 0);
+    if (slot.Remaining <= 0 && !slot.AlarmFired)
+        RaiseAlarm(slot);
+}
+
+void DrawSlotFace(TTimerSlot& slot) {
+    if (slot.Face.Width == 0)
+        return; // no picture until the layout binds one
+    DrawClockFace({slot.Face, slot.Remaining, slot.Counting, slot.HandPoints, slot.ClockImage});
+}
+
+void StepBlinkLevel() {
+    BlinkLevel += 10 * BlinkStep;
+    if (BlinkLevel > 180) {
+        BlinkLevel = 180;
+        BlinkStep = -1;
+    }
+    if (BlinkLevel < -80) {
+        BlinkLevel = -80;
+        BlinkStep = 1;
+    }
+}
+
+void ResetSlots() {
+    Slots = {};
+    SlotCount = 0;
+}

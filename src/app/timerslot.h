@@ -1,0 +1,105 @@
+// A timer slot: one countdown timer of the main window - its controls, its face picture
+// and its time - and the commands and ticks that move it between its states:
+//
+//   Stopped  (not counting, the set time)        Run -> scStart  -> Running
+//   Running  (counting, Remaining > 0)           Run -> scPause  -> Paused
+//   Paused   (not counting, after scPause)       Run -> scResume -> Running
+//   Ringing  (counting, Remaining <= 0)          Run -> scReset  -> Stopped
+//
+// A running slot keeps a deadline on the platform clock, and every tick takes Remaining
+// from it: ticks that come late, after the machine slept or the program starved, apply all
+// the seconds gone at once, so the alarm is never late. On-time ticks lower Remaining by
+// exactly one second.
+//
+// All five slots exist for the whole run; the first SlotCount are in use.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "face/clockface.h"
+#include "myimage/pixelbuffer.h"
+#include "platform/controls.h"
+#include "platform/imagecontrol.h"
+#include "platform/timer.h"
+
+enum TSlotCommand : uint8_t { scSet = 0, scStart = 1, scPause = 2, scResume = 3, scReset = 4 };
+
+// Caption colours of the Run button and colours of the digits.
+constexpr TColor kRunCaptionColour = 0xC08600;
+constexpr TColor kPauseCaptionColour = 0x0080FF;
+constexpr TColor kDigitColour = 0xE8A300;
+constexpr TColor kNegativeDigitColour = 0x0000FF;
+constexpr TColor kZeroGroupColour = 0x808080;
+
+struct TTimerSlot {
+    TImageControl* ClockImage = nullptr;
+    TPanel* TextPanel = nullptr;
+    TImageControl* DigitBkgImage = nullptr;
+    TLabel* HoursLabel = nullptr;
+    TLabel* MinutesLabel = nullptr;
+    TLabel* SecondsLabel = nullptr;
+    TLabel* ColonHLabel = nullptr;
+    TLabel* ColonMLabel = nullptr;
+    TLabel* SetLabel = nullptr;
+    TLabel* CommentLabel = nullptr;
+    TSpeedButton* RunButton = nullptr;
+    TTimer* CountTimer = nullptr;
+    myimage::TPixelBuffer Face;
+    int32_t SetMinute = 0;
+    int32_t Remaining = 0; // seconds; below 0 the seconds since the alarm
+    bool Counting = false;
+    bool AlarmFired = false;
+    THandPoints HandPoints{};
+    TSlotCommand LastCommand = scSet;
+    int32_t SetHours = 0;
+    int32_t SetMinutes = 0;
+    int32_t SetSeconds = 0;
+    // While counting: when Remaining reaches 0, on the platform clock.
+    std::chrono::nanoseconds Deadline{0};
+};
+
+constexpr int32_t kSlotCapacity = 5;
+
+extern std::array<TTimerSlot, kSlotCapacity> Slots;
+extern int32_t SlotCount; // 1..5 after start-up
+extern int32_t BlinkStep; // +1 or -1: the way BlinkLevel moves
+
+// The slot whose index is the control's Tag.
+TTimerSlot& SlotOf(const QObject* control);
+
+// Counting with no time left: the alarm has been raised and the slot counts on.
+bool SlotRings(const TTimerSlot& slot);
+
+// The set time in words: "1 hr", "01:30:00", "25 min", "02:30", "5 sec" or "nothing".
+std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds);
+
+// "%.2d": at least two digits.
+std::string TwoDigits(int32_t value);
+
+// Writes the three digit labels, as the hand drag does before it applies scSet.
+void SetSlotDigits(TTimerSlot& slot, int32_t hours, int32_t minutes, int32_t seconds);
+
+// Every change of a slot's state but the tick goes through here.
+void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command);
+
+// Grey for leading groups that are zero, then kDigitColour, or red when negative.
+void UpdateDigitColours(TTimerSlot& slot, bool negative);
+
+// The command a click on the Run button applies.
+TSlotCommand RunButtonCommand(const TTimerSlot& slot);
+
+// One tick of the slot's one-second timer: takes Remaining from the deadline, shows it
+// and raises the alarm when it reaches 0. The title is the caller's.
+void CountDown(TTimerSlot& slot);
+
+// Redraws the slot's face from its time.
+void DrawSlotFace(TTimerSlot& slot);
+
+// Moves BlinkLevel one step along its swing between -80 and 180.
+void StepBlinkLevel();
+
+// Forgets every slot's controls and time: the window that owned them is gone.
+void ResetSlots();

@@ -1,0 +1,17 @@
+#include "app/windowsettings.h"
+
+namespace {
+
+TWindowSettings* current = nullptr;
+
+} // namespace
+
+TWindowSettings* WindowSettings() {
+    return current;
+}
+
+TWindowSettings* ReplaceWindowSettings(TWindowSettings* settings) {
+    TWindowSettings* previous = current;
+    current = settings;
+    return previous;
+}

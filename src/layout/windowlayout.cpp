@@ -1,0 +1,130 @@
+#include "layout/windowlayout.h"
+
+#include <algorithm>
+
+#include "app/mainwindow.h"
+#include "layout/sizepictures.h"
+#include "myimage/rounding.h"
+
+using myimage::Round;
+
+int32_t DigitCellWidth = 0;
+
+namespace {
+
+int32_t Right(const QWidget& control) {
+    return control.x() + control.width();
+}
+int32_t Bottom(const QWidget& control) {
+    return control.y() + control.height();
+}
+
+// The five labels of the HH:MM:SS row, centred on a third and two thirds of the width.
+void PlaceDigits(TTimerSlot& slot, int32_t size, int32_t cellWidth) {
+    for (TLabel* label : {slot.HoursLabel, slot.MinutesLabel, slot.SecondsLabel, slot.ColonHLabel,
+                          slot.ColonMLabel})
+        label->SetFontSize(Metrics.DigitFontSize);
+    const int32_t colonWidth = slot.ColonHLabel->width();
+    const int32_t rowHeight = slot.ColonHLabel->height();
+    const int32_t top = (Metrics.DigitBkgHeight - rowHeight) / 2;
+    const long double s = size;
+    const long double halfColon = colonWidth / 2.0L;
+    const long double halfCell = cellWidth / 2.0L;
+    slot.ColonHLabel->setGeometry(Round(s / 3 - halfColon), top, colonWidth, rowHeight);
+    slot.ColonMLabel->setGeometry(Round(2 * s / 3 - halfColon), top, colonWidth, rowHeight);
+    slot.HoursLabel->setGeometry(Round(0.17L * s - halfCell), top, cellWidth, rowHeight);
+    slot.MinutesLabel->setGeometry(Round(0.5L * s - halfCell), top, cellWidth, rowHeight);
+    slot.SecondsLabel->setGeometry(Round(0.83L * s - halfCell), top, cellWidth, rowHeight);
+}
+
+void PlaceSlot(int32_t k) {
+    TTimerSlot& slot = Slots[k];
+    const int32_t size = Metrics.Size;
+
+    PrepareImageBuffer(*slot.ClockImage, slot.Face, size);
+    DrawSlotFace(slot);
+    slot.DigitBkgImage->Picture() = F_Main->I_SkinDigitBkg->Picture();
+    slot.DigitBkgImage->Invalidate();
+
+    const int32_t left =
+        k == 0 ? Metrics.MarginX : Right(*Slots[k - 1].ClockImage) + 1 + Metrics.MarginX;
+    slot.ClockImage->setGeometry(left, Metrics.MarginY, size, size);
+    slot.ClockImage->show();
+    slot.TextPanel->setGeometry(left, Bottom(*slot.ClockImage) + Metrics.PanelGap,
+                                Metrics.PanelWidth, Metrics.PanelHeight);
+    slot.TextPanel->show();
+    slot.DigitBkgImage->setGeometry(0, 0, size, Metrics.DigitBkgHeight);
+
+    PlaceDigits(slot, size, DigitCellWidth);
+
+    int32_t y = Metrics.DigitBkgHeight + Metrics.RunButtonGap;
+    slot.RunButton->setGeometry((size - Metrics.RunButtonWidth) / 2, y, Metrics.RunButtonWidth,
+                                Metrics.RunButtonHeight);
+    slot.RunButton->SetFontSize(Metrics.RunButtonFontSize);
+    y += Metrics.RunButtonHeight + Metrics.SetLabelGap;
+    slot.SetLabel->setGeometry(Metrics.LabelMargin, y, size - 2 * Metrics.LabelMargin,
+                               Metrics.SetLabelHeight);
+    slot.SetLabel->SetFontSize(Metrics.SetLabelFontSize);
+    y += Metrics.SetLabelHeight + Metrics.CommentLabelGap;
+    slot.CommentLabel->setGeometry(Metrics.LabelMargin, y, size - 2 * Metrics.LabelMargin,
+                                   Metrics.CommentLabelHeight);
+    slot.CommentLabel->SetFontSize(Metrics.CommentLabelFontSize);
+}
+
+int32_t Scaled(int32_t length) {
+    return Round(length * static_cast<long double>(Metrics.Scale));
+}
+
+} // namespace
+
+int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder) {
+    if (request <= ladder[0])
+        return 0;
+    if (request >= ladder[kSizeSteps - 1])
+        return kSizeSteps - 1;
+    int32_t index = 0;
+    while (request > ladder[index])
+        ++index;
+    return index;
+}
+
+void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
+    SizeIndex = LadderIndexFor(request, SizeLadder);
+    ClockSize = SizeLadder[SizeIndex];
+    F_Main->MI_SizeInc->setEnabled(SizeIndex < kSizeSteps - 1);
+    F_Main->MI_SizeDec->setEnabled(SizeIndex > 0);
+
+    if (rebuildImages)
+        RebuildSizePictures({*F_Main->I_DrawHand, *F_Main->I_SkinFaceWhite,
+                             *F_Main->I_SkinFaceAlarm, *F_Main->I_SkinDigitBkg},
+                            ClockSize);
+    if (!placeControls || SlotCount < 1)
+        return;
+
+    F_Main->L_CalcDigitSize->SetFontSize(Metrics.DigitFontSize);
+    DigitCellWidth = F_Main->L_CalcDigitSize->width() + 2;
+    for (int32_t k = 0; k < SlotCount; ++k)
+        PlaceSlot(k);
+
+    F_Main->P_Banner->SetHeight(Metrics.BannerHeight);
+    F_Main->L_BannerCap->move(F_Main->L_BannerCap->x(), Scaled(8));
+    F_Main->L_BannerCap->SetFontSize(Scaled(9));
+    F_Main->L_BannerSite->move(F_Main->L_BannerSite->x(), Scaled(32));
+    F_Main->L_BannerSite->SetFontSize(Scaled(10));
+    FitFormToSlots(Slots[SlotCount - 1]);
+}
+
+void FitFormToSlots(TTimerSlot& lastSlot) {
+    const int32_t width =
+        std::max(Right(*lastSlot.ClockImage), Right(*lastSlot.TextPanel)) + Metrics.MarginX;
+    const bool banner = !F_Main->P_Banner->isHidden();
+    F_Main->SetClientSize(width, banner ? Metrics.FormHeightWithBanner : Metrics.FormHeight);
+
+    for (TLabel* label : {F_Main->L_BannerCap, F_Main->L_BannerSite})
+        label->move((width - label->width()) / 2, label->y());
+
+    TLabel& mute = *F_Main->L_Mute;
+    mute.SetFontSize(Metrics.MuteFontSize);
+    mute.move(width - mute.width() - Metrics.MuteRightMargin, Metrics.MuteTop);
+    mute.raise(); // above a clock that reaches under it
+}

@@ -1,0 +1,29 @@
+// The layout of the main window: one operation, SetClockSize, changes the clock size and
+// places every control of the timers in use; FitFormToSlots sizes the window around them.
+//
+// Clock k stands at left MarginX + k * (Size + MarginX + 1), top MarginY; its text panel
+// lies PanelGap below it and holds, from the top, the digit background with the HH:MM:SS
+// labels, the Run button, the set label and the note. The client area is as wide as the
+// row plus MarginX and FormHeight high, or FormHeightWithBanner with the banner.
+#pragma once
+
+#include <cstdint>
+
+#include "app/timerslot.h"
+#include "layout/metrics.h"
+
+// The width of every two-digit label: the width of "00" in the digit font, plus 2.
+extern int32_t DigitCellWidth;
+
+// The ladder index of a requested clock size: the smallest entry that is at least the
+// request, 0 for requests at or below the first entry, 5 at or above the last.
+int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder);
+
+// Picks the size, enables the size commands, and with rebuildImages recomputes Metrics
+// and repaints the shared pictures; with placeControls (one timer or more in use) gives
+// every timer in use a fresh face and places its controls, then sizes the window.
+void SetClockSize(int32_t request, bool rebuildImages, bool placeControls);
+
+// Sizes the client area from the last timer in use and places the banner labels and the
+// "Mute" label along its edges.
+void FitFormToSlots(TTimerSlot& lastSlot);

@@ -1,0 +1,87 @@
+#include "platform/application.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+TApplication Application;
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    if (mainForm_)
+        mainForm_->setWindowTitle(QString::fromStdString(title_));
+}
+
+void TApplication::SetMainForm(QWidget* form) {
+    mainForm_ = form;
+    if (mainForm_)
+        mainForm_->setWindowTitle(QString::fromStdString(title_));
+}
+
+void TApplication::Restore() {
+    if (mainForm_ && mainForm_->isMinimized())
+        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+}
+
+void TApplication::BringToFront() {
+    if (!mainForm_)
+        return;
+    mainForm_->raise();
+    mainForm_->activateWindow();
+}
+
+std::string TApplication::ExeName() const {
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+namespace {
+
+TMessageBoxFunction& Replacement() {
+    static TMessageBoxFunction box;
+    return box;
+}
+
+int QtMessageBox(const TMessageRequest& request) {
+    QMessageBox box(Application.MainForm());
+    box.setWindowTitle(QString::fromStdString(request.Caption));
+    box.setText(QString::fromStdString(request.Text));
+    switch (request.Icon) {
+    case TMessageIcon::miNone:
+        break;
+    case TMessageIcon::miQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case TMessageIcon::miError:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (request.Buttons == TMessageButtons::mbYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? kIdYes : kIdNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return kIdOk;
+}
+
+} // namespace
+
+int ShowMessageBox(const TMessageRequest& request) {
+    if (Replacement())
+        return Replacement()(request);
+    return QtMessageBox(request);
+}
+
+void ShowMessage(const std::string& text) {
+    ShowMessageBox({text, Application.Title()});
+}
+
+void ShowError(const std::string& text) {
+    ShowMessageBox({text, Application.Title(), TMessageButtons::mbOk, TMessageIcon::miError});
+}
+
+TMessageBoxFunction ReplaceMessageBox(TMessageBoxFunction box) {
+    TMessageBoxFunction previous = std::move(Replacement());
+    Replacement() = std::move(box);
+    return previous;
+}

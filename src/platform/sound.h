@@ -1,0 +1,30 @@
+// The sound service: one sound at a time for the whole program, played in the background.
+// A request names a file of the program directory (".wav" is added to a name without an
+// extension) and replaces whatever plays; the stop request ends it. A name that is empty,
+// or names no file, plays nothing: there is no default sound. Tests put a service of
+// their own in its place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Request flags, with the values of the system call the program was designed on.
+constexpr uint32_t kSndSync = 0;
+constexpr uint32_t kSndAsync = 1;
+constexpr uint32_t kSndNoDefault = 2;
+constexpr uint32_t kSndLoop = 8;
+
+class TSoundService {
+  public:
+    virtual ~TSoundService() = default;
+    // Plays name once, or until the next request with kSndLoop. Playing never blocks.
+    virtual void Play(const std::string& name, uint32_t flags) = 0;
+    virtual void Stop() = 0;
+};
+
+// The service in use: Qt Multimedia, which stays silent without an audio device.
+TSoundService& SoundService();
+
+// Puts service in place of the one in use and answers the one it replaced; nullptr puts
+// the Qt Multimedia service back.
+TSoundService* ReplaceSoundService(TSoundService* service);

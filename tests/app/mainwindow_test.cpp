@@ -1,0 +1,219 @@
+#include "app/mainwindow.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+
+#include <gtest/gtest.h>
+
+#include "app/maker.h"
+#include "face/dotsprites.h"
+#include "layout/metrics.h"
+#include "window_fixture.h"
+
+namespace {
+
+// ---- Start-up ----
+
+class StartUpTest : public WindowTest {};
+
+TEST_F(StartUpTest, ShowsOneStoppedTimerWithAddEnabledAndRemoveDisabled) {
+    MakeWindow();
+    EXPECT_EQ(F_Main, form.get());
+    EXPECT_EQ(SlotCount, 1);
+    EXPECT_FALSE(Slots[0].ClockImage->isHidden());
+    for (int32_t k = 1; k < kSlotCapacity; ++k)
+        EXPECT_TRUE(Slots[k].ClockImage->isHidden()) << k;
+    EXPECT_TRUE(form->MI_TimerAdd->isEnabled());
+    EXPECT_FALSE(form->MI_TimerRemove->isEnabled());
+    EXPECT_EQ(form->windowTitle().toStdString(), "Tarnbell");
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+    EXPECT_EQ(BlinkLevel, 0);
+    EXPECT_EQ(BlinkStep, 1);
+    EXPECT_GT(DotSheet.Width, 0);
+}
+
+TEST_F(StartUpTest, OpensAtTheLadderDefaultCentredOnTheWholeScreen) {
+    MakeWindow();
+    EXPECT_EQ(SizeLadder, (TSizeLadder{172, 215, 258, 302, 345, 388}));
+    EXPECT_EQ(SizeIndex, 1);
+    EXPECT_EQ(ClockSize, 215);
+    // Frame 4 on each side and a 22-pixel caption around the window, on 1920 x 1080.
+    EXPECT_EQ(form->x(), (1920 - (form->width() + 8)) / 2);
+    EXPECT_EQ(form->y(), (1080 - (form->height() + 22 + 8)) / 2);
+}
+
+struct BannerCase {
+    int32_t draw;
+    bool shown;
+};
+
+class BannerTest : public WindowTest, public ::testing::WithParamInterface<BannerCase> {};
+
+// The banner shows exactly for the draws 0..32 of 0..99, from the first layout on.
+TEST_P(BannerTest, DrawDecidesTheBannerBeforeTheFirstLayout) {
+    draw = GetParam().draw;
+    MakeWindow();
+    EXPECT_EQ(!form->P_Banner->isHidden(), GetParam().shown);
+    EXPECT_EQ(form->ClientHeight(),
+              GetParam().shown ? Metrics.FormHeightWithBanner : Metrics.FormHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, BannerTest,
+                         ::testing::Values(BannerCase{0, true}, BannerCase{32, true},
+                                           BannerCase{33, false}, BannerCase{99, false}),
+                         [](const auto& info) {
+                             return "draw_" + std::to_string(info.param.draw);
+                         });
+
+TEST_F(StartUpTest, BannerShowsTheMakersLineAndItsLinkOpensTheAddress) {
+    draw = 0;
+    MakeWindow();
+    EXPECT_EQ(form->L_BannerSite->Caption(), kMakerSite);
+    EXPECT_EQ(form->L_BannerCap->Caption(), kBannerCaption);
+    EXPECT_EQ(form->P_Banner->Color(), myimage::MakeColor(247, 247, 245));
+    EXPECT_EQ(form->L_BannerSite->FontColor(), myimage::MakeColor(19, 133, 184));
+    form->L_BannerSite->OnClick(form->L_BannerSite);
+    EXPECT_EQ(openedUrls, std::vector<std::string>{kMakerSite});
+}
+
+TEST_F(StartUpTest, SettingsAreAskedForAtTheEndOfStartUpWithOneTimerShown) {
+    MakeWindow();
+    const std::vector<std::pair<std::string, int32_t>> expected = {{"build", 1}, {"read", 1}};
+    EXPECT_EQ(settings.calls, expected);
+}
+
+// Each slot's twelve controls carry the slot's number in their names and Tags.
+TEST_F(StartUpTest, BuildsNamedAndTaggedControlsForAllFiveSlots) {
+    MakeWindow();
+    const char* prefixes[] = {"I_Clock", "P_TextPanel", "I_DigitBkg", "L_H",
+                              "L_M",     "L_S",         "L_ColonH",   "L_ColonM",
+                              "B_Run",   "L_Set",       "L_Comment",  "T_CountTimer"};
+    for (int32_t n = 0; n < kSlotCapacity; ++n) {
+        const TTimerSlot& slot = Slots[n];
+        const QObject* fields[] = {slot.ClockImage,  slot.TextPanel,    slot.DigitBkgImage,
+                                   slot.HoursLabel,  slot.MinutesLabel, slot.SecondsLabel,
+                                   slot.ColonHLabel, slot.ColonMLabel,  slot.RunButton,
+                                   slot.SetLabel,    slot.CommentLabel, slot.CountTimer};
+        for (size_t i = 0; i < std::size(prefixes); ++i) {
+            const QString name = QString(prefixes[i]) + QString::number(n);
+            EXPECT_EQ(form->findChild<QObject*>(name), fields[i]) << name.toStdString();
+            EXPECT_EQ(Tag(fields[i]), n) << name.toStdString();
+        }
+        EXPECT_EQ(slot.CountTimer->Interval(), 1000);
+        EXPECT_EQ(slot.ColonMLabel->Caption(), ":");
+        EXPECT_TRUE(slot.ColonMLabel->AutoSize());
+        EXPECT_EQ(slot.ColonMLabel->FontColor(), 0x000000);
+        EXPECT_FALSE(slot.HoursLabel->AutoSize());
+        EXPECT_TRUE(slot.HoursLabel->Transparent());
+        EXPECT_TRUE(slot.DigitBkgImage->Transparent());
+        EXPECT_EQ(slot.TextPanel->parentWidget(), form->P_Form);
+        EXPECT_EQ(slot.SetLabel->parentWidget(), slot.TextPanel);
+    }
+    EXPECT_FALSE(Slots[1].CountTimer->Enabled());
+}
+
+TEST_F(StartUpTest, MenuIsAsDesigned) {
+    MakeWindow();
+    EXPECT_EQ(form->MI_TimerAdd->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(form->MI_TimerRemove->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(form->MI_SizeInc->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(form->MI_SizeDec->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(form->MI_SizeInc->text(), "Larger Size");
+    EXPECT_EQ(form->MI_SizeDec->text(), "Smaller Size");
+    EXPECT_TRUE(form->MI_SoundMute->isChecked());
+    EXPECT_TRUE(form->SoundGroup->isExclusive());
+    const QList<QAction*> timerMenu = form->MI_Timer->actions();
+    const QList<QAction*> expected = {form->MI_TimerAdd,   form->N1, form->MI_TimerRemove, form->N2,
+                                      form->MI_TimerAbout, form->N3, form->MI_TimerExit};
+    EXPECT_EQ(timerMenu, expected);
+    EXPECT_EQ(form->MI_Set->actions().indexOf(form->MI_SetSizeSep), 1);
+    EXPECT_TRUE(form->T_Blink->Running());
+    EXPECT_EQ(form->T_Blink->Interval(), 40);
+    EXPECT_FALSE(form->T_RestoreApp->Enabled());
+    EXPECT_EQ(form->T_RestoreApp->Interval(), 6000);
+    EXPECT_EQ(form->L_Mute->FontColor(), myimage::MakeColor(0, 96, 136));
+}
+
+// ---- Closing ----
+
+class CloseTest;
+
+struct CloseCase {
+    const char* name;
+    std::function<void(CloseTest&)> arrange;
+    bool asks;
+};
+
+class CloseTest : public WindowTest, public ::testing::WithParamInterface<CloseCase> {
+  public:
+    using WindowTest::ClickRun;
+    using WindowTest::MakeRing;
+
+    void Run(int32_t slot) {
+        SetTime(slot, 0, 5, 0);
+        ClickRun(slot);
+    }
+};
+
+const CloseCase kCloses[] = {
+    {"nothing_counts", [](CloseTest&) {}, false},
+    {"one_running", [](CloseTest& t) { t.Run(0); }, true},
+    {"one_paused",
+     [](CloseTest& t) {
+         t.Run(0);
+         t.ClickRun(0);
+     },
+     false},
+    {"one_ringing", [](CloseTest& t) { t.MakeRing(0); }, false},
+    {"running_and_ringing",
+     [](CloseTest& t) {
+         t.MakeRing(0);
+         t.Run(1);
+     },
+     true},
+};
+
+TEST_P(CloseTest, AsksOnlyWhileATimerCountsDown) {
+    MakeWindow();
+    form->MI_TimerAddClick();
+    GetParam().arrange(*this);
+    for (int answerGiven : {kIdNo, kIdYes}) {
+        answer = answerGiven;
+        messages.clear();
+        settings.calls.clear();
+        bool canClose = false;
+        form->FormCloseQuery(canClose);
+        EXPECT_EQ(settings.calls.size(), 1u) << "settings are written at every close attempt";
+        EXPECT_EQ(settings.calls.at(0).first, "write");
+        if (!GetParam().asks) {
+            EXPECT_TRUE(canClose);
+            EXPECT_TRUE(messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Text, "The timer is counting. Close it anyway?");
+        EXPECT_EQ(messages[0].Caption, "Tarnbell");
+        EXPECT_EQ(messages[0].Buttons, TMessageButtons::mbYesNo);
+        EXPECT_EQ(messages[0].Icon, TMessageIcon::miQuestion);
+        EXPECT_EQ(canClose, answerGiven == kIdYes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Timers, CloseTest, ::testing::ValuesIn(kCloses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, ExitClosesThroughTheCloseQuery) {
+    MakeWindow();
+    form->show();
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    answer = kIdNo;
+    form->MI_TimerExitClick();
+    EXPECT_TRUE(form->isVisible()) << "No keeps the window open";
+    answer = kIdYes;
+    form->MI_TimerExitClick();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+} // namespace

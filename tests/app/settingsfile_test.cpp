@@ -1,0 +1,149 @@
+#include "app/settingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Describe(const std::vector<TSettingsLine>& lines) {
+    std::string text;
+    for (const TSettingsLine& l : lines) {
+        const char* key = l.Key == TSettingsKey::SoundTurn  ? "S"
+                          : l.Key == TSettingsKey::AlarmWav ? "A"
+                                                            : "Z";
+        text += std::string(key) + "[" + l.Value + "]";
+    }
+    return text;
+}
+
+struct ParseCase {
+    const char* name;
+    std::string content;
+    const char* lines; // key letter and value of each line taken, in order
+};
+
+TEST(ParseSettings, TakesExactKeysInFileOrder) {
+    const ParseCase cases[] = {
+        {"written file", "SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=3\r\n",
+         "S[1]A[alarm02]Z[3]"},
+        {"lone LF", "SoundTurn=0\nAlarmWav=\nSizeIndex=3\n", "S[0]A[]Z[3]"},
+        {"no final line end", "SizeIndex=2", "Z[2]"},
+        {"other letter case", "soundturn=0\r\nSIZEINDEX=1\r\n", ""},
+        {"blank before the key", " SoundTurn=0\r\n\tSizeIndex=1\r\n", ""},
+        {"blanks around values", "SoundTurn=  0 \t\r\nAlarmWav= bell \r\n", "S[0]A[bell]"},
+        {"repeated keys all count", "SizeIndex=1\nSizeIndex=4\nSoundTurn=0\nSoundTurn=1\n",
+         "Z[1]Z[4]S[0]S[1]"},
+        {"other lines skipped", "[Tarnbell]\nVolume=3\nSizeIndex=2\n", "Z[2]"},
+        {"empty file", "", ""},
+        {"binary", std::string("\0\x01\xff\xfeSoundTurn=0\n\x7f", 18), ""},
+        {"binary then a key", std::string("\0\x01\xff\n", 4) + "SoundTurn=0\n", "S[0]"},
+        {"megabyte line", std::string(1 << 20, 'x') + "\nAlarmWav=alarm01\n", "A[alarm01]"},
+        {"control characters trimmed",
+         "AlarmWav=\x01\x02"
+         "alarm03\x1f\r\n",
+         "A[alarm03]"},
+    };
+    for (const ParseCase& c : cases) {
+        std::istringstream in(c.content);
+        EXPECT_EQ(Describe(ParseSettings(in)), c.lines) << c.name;
+    }
+}
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tarnbell_settings_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "settings.dat").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Content() const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(SettingsFileTest, MissingFileIsNoError) {
+    EXPECT_EQ(ReadSettingsFile(path), std::nullopt);
+}
+
+TEST_F(SettingsFileTest, WritesTheThreeLinesAndReadsThemBack) {
+    WriteSettingsFile(path, {false, "alarm02", 4});
+    EXPECT_EQ(Content(), "SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=4\r\n");
+    EXPECT_EQ(Describe(*ReadSettingsFile(path)), "S[1]A[alarm02]Z[4]");
+
+    WriteSettingsFile(path, {true, "", 0});
+    EXPECT_EQ(Content(), "SoundTurn=0\r\nAlarmWav=\r\nSizeIndex=0\r\n");
+}
+
+// A write that cannot finish (here: the file size limit, which binds root too, standing
+// in for a full disk) must leave the old settings whole and say why.
+TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
+    WriteSettingsFile(path, {false, "alarm01", 2});
+    const std::string before = Content();
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    bool failed = false;
+    std::string message;
+    try {
+        WriteSettingsFile(path, {true, "a-much-longer-sound-name", 5});
+    } catch (const TSettingsError& e) {
+        failed = true;
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(failed);
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_EQ(Content(), before);
+}
+
+TEST_F(SettingsFileTest, WriteIntoAMissingDirectoryFailsWithThePath) {
+    const std::string nowhere = (dir / "gone" / "settings.dat").string();
+    try {
+        WriteSettingsFile(nowhere, {false, "alarm01", 1});
+        FAIL() << "the write should fail";
+    } catch (const TSettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(nowhere), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SettingsFileTest, UnreadableFileIsAnErrorNamingIt) {
+    fs::create_directories(path); // a directory where the file should be
+    try {
+        ReadSettingsFile(path);
+        FAIL() << "reading a directory should fail";
+    } catch (const TSettingsError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+}
+
+TEST(SoundName, OnlyBareNamesAreTaken) {
+    const std::pair<const char*, bool> cases[] = {
+        {"alarm01", true},     {"Alarm 2", true},     {"", false},
+        {"../alarm01", false}, {"/tmp/alarm", false}, {"sub/alarm01", false},
+        {"..", false},         {"a\\b", false},       {"alarm..x", false},
+    };
+    for (auto [name, bare] : cases)
+        EXPECT_EQ(IsBareSoundName(name), bare) << '"' << name << '"';
+}
+
+} // namespace

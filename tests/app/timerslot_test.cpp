@@ -1,0 +1,486 @@
+#include "app/timerslot.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/apptitle.h"
+#include "face/clockface.h"
+#include "myimage/pixelbuffer.h"
+#include "window_fixture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// ---- Pure helpers ----
+
+struct SetWordsCase {
+    const char* name;
+    int32_t hours, minutes, seconds;
+    const char* words;
+};
+
+const SetWordsCase kSetWords[] = {
+    {"whole_hour", 1, 0, 0, "1 hr"},
+    {"hours_and_minutes", 1, 30, 0, "01:30:00"},
+    {"hours_and_seconds", 2, 0, 5, "02:00:05"},
+    {"whole_minutes", 0, 25, 0, "25 min"},
+    {"minutes_and_seconds", 0, 2, 30, "02:30"},
+    {"seconds_only", 0, 0, 5, "5 sec"},
+    {"nothing", 0, 0, 0, "nothing"},
+};
+
+class SetTimeWordsTest : public ::testing::TestWithParam<SetWordsCase> {};
+
+TEST_P(SetTimeWordsTest, NamesTheSetTime) {
+    const SetWordsCase& c = GetParam();
+    EXPECT_EQ(SetTimeWords(c.hours, c.minutes, c.seconds), c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, SetTimeWordsTest, ::testing::ValuesIn(kSetWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TwoDigitsTest, PadsToTwoDigitsAndKeepsLongerValues) {
+    EXPECT_EQ(TwoDigits(0), "00");
+    EXPECT_EQ(TwoDigits(7), "07");
+    EXPECT_EQ(TwoDigits(59), "59");
+    EXPECT_EQ(TwoDigits(123), "123");
+}
+
+TEST(FormatClockTimeTest, SplitsSecondsIntoHoursMinutesSeconds) {
+    EXPECT_EQ(FormatClockTime(0), "00:00:00");
+    EXPECT_EQ(FormatClockTime(300), "00:05:00");
+    EXPECT_EQ(FormatClockTime(4 * 3600 + 59 * 60 + 59), "04:59:59");
+}
+
+// Guards the swing's ends: each is held for two ticks and a whole swing takes 54 ticks.
+TEST(StepBlinkLevelTest, SwingsBetweenEndsHoldingEachForTwoTicks) {
+    BlinkLevel = 0;
+    BlinkStep = 1;
+    std::vector<int32_t> levels;
+    for (int i = 0; i < 80; ++i) {
+        StepBlinkLevel();
+        levels.push_back(BlinkLevel);
+    }
+    EXPECT_EQ(levels[0], 10);
+    EXPECT_EQ(levels[17], 180); // 18th tick reaches the top
+    EXPECT_EQ(levels[18], 180); // and holds it
+    EXPECT_EQ(levels[19], 170);
+    EXPECT_EQ(levels[44], -80);
+    EXPECT_EQ(levels[45], -80);
+    EXPECT_EQ(levels[46], -70);
+    EXPECT_EQ(levels[17 + 54], 180); // one swing later, the top again
+    for (int32_t level : levels) {
+        EXPECT_GE(level, -80);
+        EXPECT_LE(level, 180);
+    }
+}
+
+// ---- The slot in the window ----
+
+const std::vector<TSoundRequest> kStopOnly = {{"", 0, true}};
+
+std::vector<uint8_t> FaceBytes(const TTimerSlot& slot) {
+    const uint8_t* bits = slot.Face.Bits;
+    return std::vector<uint8_t>(bits, bits + size_t(slot.Face.Stride) * slot.Face.Height);
+}
+
+class SlotTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakeWindow();
+    }
+};
+
+TEST_F(SlotTest, NewSlotIsStoppedAtZeroWithGreyDigitsAndDisabledRun) {
+    const TTimerSlot& slot = Slots[0];
+    EXPECT_EQ(Digits(0), "00:00:00");
+    EXPECT_EQ(slot.HoursLabel->FontColor(), kZeroGroupColour);
+    EXPECT_EQ(slot.MinutesLabel->FontColor(), kZeroGroupColour);
+    EXPECT_EQ(slot.SecondsLabel->FontColor(), kZeroGroupColour);
+    EXPECT_EQ(slot.SetLabel->Caption(), "nothing was set for");
+    EXPECT_EQ(slot.CommentLabel->Caption(), "???");
+    EXPECT_EQ(slot.RunButton->Caption(), "Run");
+    EXPECT_EQ(slot.RunButton->FontColor(), kRunCaptionColour);
+    EXPECT_FALSE(slot.RunButton->isEnabled());
+    EXPECT_FALSE(slot.Counting);
+    EXPECT_EQ(slot.Remaining, 0);
+    EXPECT_EQ(slot.LastCommand, scSet);
+}
+
+TEST_F(SlotTest, SetWritesTheSetTimeAndEnablesRun) {
+    SetTime(0, 0, 25, 0);
+    const TTimerSlot& slot = Slots[0];
+    EXPECT_EQ(slot.Remaining, 1500);
+    EXPECT_EQ(slot.SetMinute, 25);
+    EXPECT_EQ(slot.SetLabel->Caption(), "25 min was set for");
+    EXPECT_TRUE(slot.RunButton->isEnabled());
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+}
+
+struct ColourCase {
+    const char* name;
+    int32_t hours, minutes, seconds;
+    bool negative;
+    TColor hoursColour, minutesColour, secondsColour;
+};
+
+constexpr TColor G = kZeroGroupColour;
+constexpr TColor C = kDigitColour;
+constexpr TColor R = kNegativeDigitColour;
+
+const ColourCase kColours[] = {
+    {"all_zero", 0, 0, 0, false, G, G, G},         {"minutes_set", 0, 25, 0, false, G, C, C},
+    {"seconds_only", 0, 0, 5, false, G, G, C},     {"hours_set", 1, 0, 0, false, C, C, C},
+    {"negative_seconds", 0, 0, 16, true, G, G, R}, {"negative_minutes", 0, 1, 5, true, G, R, R},
+    {"negative_zero", 0, 0, 0, true, G, G, G},
+};
+
+class DigitColourTest : public WindowTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(DigitColourTest, LeadingZeroGroupsAreGreyTheRestColoured) {
+    MakeWindow();
+    const ColourCase& c = GetParam();
+    SetSlotDigits(Slots[0], c.hours, c.minutes, c.seconds);
+    UpdateDigitColours(Slots[0], c.negative);
+    EXPECT_EQ(Slots[0].HoursLabel->FontColor(), c.hoursColour);
+    EXPECT_EQ(Slots[0].MinutesLabel->FontColor(), c.minutesColour);
+    EXPECT_EQ(Slots[0].SecondsLabel->FontColor(), c.secondsColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, DigitColourTest, ::testing::ValuesIn(kColours),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every transition of the state table: how to get there from a new slot, and the state it
+// must leave.
+class TransitionTest;
+
+struct TransitionCase {
+    const char* name;
+    std::function<void(TransitionTest&)> act;
+    bool counting;
+    int32_t remaining;
+    bool alarmFired;
+    TSlotCommand lastCommand;
+    const char* caption;
+    TColor captionColour;
+    bool runEnabled;
+};
+
+class TransitionTest : public WindowTest, public ::testing::WithParamInterface<TransitionCase> {
+  public:
+    using WindowTest::ClickRun;
+    using WindowTest::MakeRing;
+    using WindowTest::SetTime;
+    using WindowTest::Tick;
+};
+
+const TransitionCase kTransitions[] = {
+    {"added_is_stopped_at_zero", [](TransitionTest&) {}, false, 0, false, scSet, "Run",
+     kRunCaptionColour, false},
+    {"set_keeps_it_stopped", [](TransitionTest& t) { t.SetTime(0, 0, 10, 0); }, false, 600, false,
+     scSet, "Run", kRunCaptionColour, true},
+    {"run_starts_a_stopped_slot",
+     [](TransitionTest& t) {
+         t.SetTime(0, 0, 10, 0);
+         t.ClickRun(0);
+     },
+     true, 600, false, scStart, "Pause", kPauseCaptionColour, true},
+    {"run_pauses_a_running_slot",
+     [](TransitionTest& t) {
+         t.SetTime(0, 0, 10, 0);
+         t.ClickRun(0);
+         t.Tick(0);
+         t.ClickRun(0);
+     },
+     false, 599, false, scPause, "Run", kRunCaptionColour, true},
+    {"run_resumes_a_paused_slot",
+     [](TransitionTest& t) {
+         t.SetTime(0, 0, 10, 0);
+         t.ClickRun(0);
+         t.ClickRun(0);
+         t.ClickRun(0);
+     },
+     true, 600, false, scResume, "Pause", kPauseCaptionColour, true},
+    {"set_stops_a_paused_slot",
+     [](TransitionTest& t) {
+         t.SetTime(0, 0, 10, 0);
+         t.ClickRun(0);
+         t.ClickRun(0);
+         t.SetTime(0, 0, 3, 0);
+     },
+     false, 180, false, scSet, "Run", kRunCaptionColour, true},
+    {"tick_to_zero_rings", [](TransitionTest& t) { t.MakeRing(0); }, true, 0, true, scStart,
+     "Reset", kRunCaptionColour, true},
+    {"ringing_tick_counts_on",
+     [](TransitionTest& t) {
+         t.MakeRing(0);
+         t.Tick(0);
+     },
+     true, -1, true, scStart, "Reset", kRunCaptionColour, true},
+    {"run_resets_a_ringing_slot",
+     [](TransitionTest& t) {
+         t.MakeRing(0, 3);
+         t.Tick(0);
+         t.ClickRun(0);
+     },
+     false, 3, false, scReset, "Run", kRunCaptionColour, true},
+};
+
+TEST_P(TransitionTest, LeavesTheStateOfTheTable) {
+    MakeWindow();
+    const TransitionCase& c = GetParam();
+    c.act(*this);
+    const TTimerSlot& slot = Slots[0];
+    EXPECT_EQ(slot.Counting, c.counting);
+    EXPECT_EQ(slot.Remaining, c.remaining);
+    EXPECT_EQ(slot.AlarmFired, c.alarmFired);
+    EXPECT_EQ(slot.LastCommand, c.lastCommand);
+    EXPECT_EQ(slot.RunButton->Caption(), c.caption);
+    EXPECT_EQ(slot.RunButton->FontColor(), c.captionColour);
+    EXPECT_EQ(slot.RunButton->isEnabled(), c.runEnabled);
+    EXPECT_EQ(slot.CountTimer->Enabled(), c.counting);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TransitionTest, ::testing::ValuesIn(kTransitions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlotTest, RunButtonChoosesTheCommandFromTheState) {
+    TTimerSlot& slot = Slots[0];
+    slot.Counting = false;
+    slot.LastCommand = scSet;
+    EXPECT_EQ(RunButtonCommand(slot), scStart);
+    slot.LastCommand = scReset;
+    EXPECT_EQ(RunButtonCommand(slot), scStart);
+    slot.LastCommand = scPause;
+    EXPECT_EQ(RunButtonCommand(slot), scResume);
+    slot.Counting = true;
+    slot.Remaining = 1;
+    EXPECT_EQ(RunButtonCommand(slot), scPause);
+    slot.Remaining = 0;
+    EXPECT_EQ(RunButtonCommand(slot), scReset);
+}
+
+TEST_F(SlotTest, LastSecondRaisesTheAlarmOnceWithGreyZerosAndTheLoopedSound) {
+    TurnSoundOn();
+    SetTime(0, 0, 0, 2);
+    ClickRun(0);
+    Tick(0);
+    EXPECT_TRUE(sound.requests.empty());
+    Tick(0);
+    EXPECT_EQ(Digits(0), "00:00:00");
+    EXPECT_EQ(Slots[0].SecondsLabel->FontColor(), kZeroGroupColour);
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Reset");
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+    EXPECT_TRUE(form->T_RestoreApp->Running());
+    EXPECT_EQ(form->T_RestoreApp->Interval(), 100);
+    for (int i = 0; i < 5; ++i)
+        Tick(0);
+    const std::vector<TSoundRequest> once = {{"alarm01", kSndAsync | kSndNoDefault | kSndLoop}};
+    EXPECT_EQ(sound.requests, once);
+    EXPECT_EQ(kSndAsync | kSndNoDefault | kSndLoop, 11u);
+}
+
+TEST_F(SlotTest, RingingSlotCountsTheTimeSinceTheAlarmInRed) {
+    MakeRing(0);
+    for (int i = 0; i < 65; ++i)
+        Tick(0);
+    EXPECT_EQ(Slots[0].Remaining, -65);
+    EXPECT_EQ(Digits(0), "00:01:05");
+    EXPECT_EQ(Slots[0].MinutesLabel->FontColor(), kNegativeDigitColour);
+    EXPECT_EQ(Slots[0].SecondsLabel->FontColor(), kNegativeDigitColour);
+    EXPECT_EQ(Slots[0].HoursLabel->FontColor(), kZeroGroupColour);
+}
+
+TEST_F(SlotTest, MutedAlarmAndResetMakeNoSoundRequests) {
+    ASSERT_TRUE(form->MI_SoundMute->isChecked());
+    MakeRing(0);
+    ClickRun(0);
+    EXPECT_TRUE(sound.requests.empty());
+    EXPECT_FALSE(Slots[0].Counting);
+}
+
+TEST_F(SlotTest, AlarmWithoutASoundNameStillRingsAndAsksForNoFile) {
+    TurnSoundOn();
+    AlarmSoundName.clear();
+    MakeRing(0);
+    ASSERT_EQ(sound.requests.size(), 1u);
+    EXPECT_EQ(sound.requests[0].Name, "");
+    EXPECT_TRUE(SlotRings(Slots[0]));
+}
+
+TEST_F(SlotTest, ResetRestoresTheSetTimeKeepsTheSetLabelAndStopsTheSound) {
+    TurnSoundOn();
+    SetTime(0, 1, 30, 0);
+    ClickRun(0);
+    Tick(0, 5400s);
+    Tick(0);
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    sound.requests.clear();
+    ClickRun(0);
+    EXPECT_EQ(Digits(0), "01:30:00");
+    EXPECT_EQ(Slots[0].Remaining, 5400);
+    EXPECT_EQ(Slots[0].SetMinute, 30);
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "01:30:00 was set for");
+    EXPECT_EQ(Slots[0].HoursLabel->FontColor(), kDigitColour);
+    EXPECT_TRUE(Slots[0].RunButton->isEnabled());
+    EXPECT_EQ(sound.requests, kStopOnly);
+}
+
+// One sound serves the whole program: resetting one ringing slot silences both, and the
+// other goes on ringing, pulsing and bringing the window back.
+TEST_F(SlotTest, ResetOfOneOfTwoRingingSlotsSilencesBothAndTheOtherRingsOn) {
+    form->MI_TimerAddClick();
+    TurnSoundOn();
+    MakeRing(0);
+    MakeRing(1);
+    sound.requests.clear();
+    ClickRun(0);
+    EXPECT_EQ(sound.requests, kStopOnly);
+    Tick(1);
+    EXPECT_TRUE(SlotRings(Slots[1]));
+    EXPECT_EQ(Slots[1].SecondsLabel->FontColor(), kNegativeDigitColour);
+
+    const std::vector<uint8_t> before = FaceBytes(Slots[1]);
+    BlinkLevel = 100;
+    form->T_BlinkTimerTimer();
+    EXPECT_NE(FaceBytes(Slots[1]), before) << "the face pulses red";
+
+    form->showMinimized();
+    form->T_RestoreAppTimer();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_EQ(form->T_RestoreApp->Interval(), 10000);
+}
+
+TEST_F(SlotTest, RestoreTimerLeavesTheWindowAloneWhileNothingRings) {
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    form->showMinimized();
+    form->T_RestoreAppTimer();
+    EXPECT_TRUE(form->isMinimized());
+    EXPECT_EQ(form->T_RestoreApp->Interval(), 10000);
+}
+
+TEST_F(SlotTest, BlinkTimerRedrawsOnlyRingingFaces) {
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    myimage::WritePixel(Slots[0].Face, 86, 30, 0x123456);
+    form->T_BlinkTimerTimer();
+    EXPECT_EQ(myimage::ReadPixel(Slots[0].Face, 86, 30), 0x123456);
+}
+
+TEST_F(SlotTest, TitleShowsTheShortestTimeLeftOfTwoRunningSlots) {
+    form->MI_TimerAddClick();
+    SetTime(0, 0, 10, 0);
+    SetTime(1, 0, 5, 0);
+    ClickRun(0);
+    ClickRun(1);
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+    Tick(0);
+    EXPECT_EQ(Application.Title(), "00:05:00");
+    EXPECT_EQ(form->windowTitle().toStdString(), "00:05:00");
+    form->T_CountTimer0Timer(Slots[1].CountTimer);
+    EXPECT_EQ(Application.Title(), "00:04:59");
+    form->B_Run0Click(Slots[1].RunButton); // pause the shorter one
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+    Tick(0);
+    EXPECT_EQ(Application.Title(), "00:09:58");
+}
+
+TEST_F(SlotTest, TitleStaysWhileAnySlotRings) {
+    form->MI_TimerAddClick();
+    SetTime(0, 0, 10, 0);
+    ClickRun(0);
+    MakeRing(1);
+    Tick(0);
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+}
+
+// ---- Time is never lost ----
+
+TEST_F(SlotTest, OnTimeTicksLowerRemainingByOneEach) {
+    SetTime(0, 0, 10, 0);
+    ClickRun(0);
+    // A few milliseconds of jitter either way must not change the count.
+    for (std::chrono::nanoseconds by : {1000ms, 1003ms, 996ms, 1001ms}) {
+        const int32_t before = Slots[0].Remaining;
+        Tick(0, by);
+        EXPECT_EQ(Slots[0].Remaining, before - 1);
+    }
+    EXPECT_EQ(Digits(0), "00:09:56");
+}
+
+TEST_F(SlotTest, TickEightMinutesLateAppliesTheMissedTime) {
+    SetTime(0, 0, 10, 0);
+    ClickRun(0);
+    Tick(0, 1s + 8min);
+    EXPECT_EQ(Slots[0].Remaining, 119);
+    EXPECT_EQ(Digits(0), "00:01:59");
+    EXPECT_FALSE(Slots[0].AlarmFired);
+}
+
+TEST_F(SlotTest, TickTwentySecondsLatePastZeroRingsAndShowsTheOvertimeInRed) {
+    TurnSoundOn();
+    SetTime(0, 0, 0, 5);
+    ClickRun(0);
+    Tick(0, 1s + 20s);
+    EXPECT_EQ(Slots[0].Remaining, -16);
+    EXPECT_EQ(Digits(0), "00:00:16");
+    EXPECT_EQ(Slots[0].SecondsLabel->FontColor(), kNegativeDigitColour);
+    EXPECT_TRUE(Slots[0].AlarmFired);
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Reset");
+    EXPECT_EQ(sound.requests.size(), 1u);
+}
+
+// A pause drops the part of a second already run, and the count resumes a whole second
+// after Run.
+TEST_F(SlotTest, PauseAndResumeKeepTheirTiming) {
+    SetTime(0, 0, 10, 0);
+    ClickRun(0);
+    Tick(0);
+    Advance(700ms);
+    ClickRun(0);
+    EXPECT_EQ(Slots[0].Remaining, 599);
+    Advance(8300ms);
+    ClickRun(0);
+    EXPECT_EQ(Slots[0].LastCommand, scResume);
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Pause");
+    Tick(0);
+    EXPECT_EQ(Slots[0].Remaining, 598);
+    Tick(0);
+    EXPECT_EQ(Slots[0].Remaining, 597);
+}
+
+// ---- The note ----
+
+struct NoteCase {
+    const char* name;
+    std::optional<std::string> answer;
+    const char* note;
+};
+
+const NoteCase kNotes[] = {
+    {"ok_takes_the_trimmed_text", std::string("  tea \t"), "tea"},
+    {"only_blanks_become_empty", std::string("   "), ""},
+    {"cancel_keeps_the_note", std::nullopt, "???"},
+};
+
+class NoteTest : public WindowTest, public ::testing::WithParamInterface<NoteCase> {};
+
+TEST_P(NoteTest, ClickOnTheNoteEditsIt) {
+    MakeWindow();
+    SetTime(0, 0, 25, 0);
+    noteAnswer = GetParam().answer;
+    form->L_Comment0Click(Slots[0].CommentLabel);
+    ASSERT_EQ(noteDialogs.size(), 1u);
+    EXPECT_EQ(noteDialogs[0].first, "25 min was set for");
+    EXPECT_EQ(noteDialogs[0].second, "???");
+    EXPECT_EQ(Slots[0].CommentLabel->Caption(), GetParam().note);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, NoteTest, ::testing::ValuesIn(kNotes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
