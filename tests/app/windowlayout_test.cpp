@@ -194,4 +194,25 @@ TEST_F(LayoutTest, LayoutLeavesTimersOutOfUseHidden) {
     }
 }
 
+class LowScreen : public TFixedScreen {
+  public:
+    TRect WorkArea() const override { return {0, 0, 1920, 400}; }
+};
+
+// A work area too low for 172: the ladder falls from 172, every step asks for at most the
+// first entry, and the size stays 172.
+TEST_F(LayoutTest, FallingLadderKeepsTheSmallestSizeAndLargerChangesNothing) {
+    LowScreen low;
+    ReplaceScreenMetrics(&low);
+    MakeWindow();
+    EXPECT_EQ(SizeLadder, (TSizeLadder{172, 165, 158, 151, 144, 137}));
+    EXPECT_EQ(ClockSize, 172);
+    EXPECT_TRUE(form->MI_SizeInc->isEnabled());
+    form->MI_SizeInc->trigger();
+    EXPECT_EQ(SizeIndex, 0);
+    EXPECT_EQ(ClockSize, 172);
+    EXPECT_EQ(form->ClientWidth(), 202);
+    ReplaceScreenMetrics(&screen);
+}
+
 } // namespace

@@ -13,6 +13,9 @@ if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
 fi
 
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# A sanitizer build reports leaks at exit; those of system libraries are not ours.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 pid=""
 cleanup() {

@@ -1,0 +1,88 @@
+// The services tests put fakes in place of: the clock, the random draw, the URL opener and
+// the sound service.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/urlopener.h"
+
+namespace {
+
+class FixedClock : public TClock {
+  public:
+    std::chrono::nanoseconds Now() const override { return std::chrono::seconds(42); }
+};
+
+TEST(ClockTest, SystemClockGoesForward) {
+    const auto first = Clock().Now();
+    const auto second = Clock().Now();
+    EXPECT_GE(second, first);
+    EXPECT_GT(first.count(), 0);
+}
+
+TEST(ClockTest, ReplacementIsUsedUntilPutBack) {
+    FixedClock fixed;
+    EXPECT_EQ(ReplaceClock(&fixed), nullptr);
+    EXPECT_EQ(Clock().Now(), std::chrono::seconds(42));
+    EXPECT_EQ(ReplaceClock(nullptr), &fixed);
+    EXPECT_NE(&Clock(), &fixed);
+}
+
+TEST(RandomTest, DrawsStayInRangeAndCoverIt) {
+    Randomize();
+    std::set<int32_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int32_t value = Random(100);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 100);
+        seen.insert(value);
+    }
+    EXPECT_GT(seen.size(), 90u);
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+}
+
+TEST(RandomTest, ReplacementAnswersTheDraws) {
+    ReplaceRandom([](int32_t range) { return range - 1; });
+    EXPECT_EQ(Random(100), 99);
+    EXPECT_TRUE(bool(ReplaceRandom({})));
+    EXPECT_LT(Random(10), 10);
+}
+
+TEST(UrlOpenerTest, ReplacementReceivesTheAddress) {
+    std::string opened;
+    ReplaceUrlOpener([&opened](const std::string& url) { opened = url; });
+    OpenUrl("https://tarnbell.example/");
+    EXPECT_EQ(opened, "https://tarnbell.example/");
+    ReplaceUrlOpener({});
+}
+
+class CountingSound : public TSoundService {
+  public:
+    void Play(const std::string&, uint32_t) override { ++plays; }
+    void Stop() override { ++stops; }
+    int plays = 0;
+    int stops = 0;
+};
+
+TEST(SoundServiceTest, ReplacementTakesTheRequests) {
+    CountingSound counting;
+    EXPECT_EQ(ReplaceSoundService(&counting), nullptr);
+    SoundService().Play("alarm01", kSndAsync | kSndNoDefault | kSndLoop);
+    SoundService().Stop();
+    EXPECT_EQ(counting.plays, 1);
+    EXPECT_EQ(counting.stops, 1);
+    EXPECT_EQ(ReplaceSoundService(nullptr), &counting);
+}
+
+// Without a file of that name nothing plays, and nothing fails.
+TEST(SoundServiceTest, QtServiceIgnoresMissingAndEmptyNames) {
+    SoundService().Play("", kSndAsync | kSndNoDefault);
+    SoundService().Play("no such sound", kSndAsync | kSndNoDefault | kSndLoop);
+    SoundService().Stop();
+}
+
+} // namespace
