@@ -8,11 +8,14 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/mainwindow.h"
+#include "app/soundsettings.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Application.SetTitle(kAppTitle);
+    TSoundSettings settings;
+    ReplaceWindowSettings(&settings);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();

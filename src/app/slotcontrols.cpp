@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/handsetting.h"
 #include "app/mainwindow.h"
 #include "app/timerslot.h"
 #include "platform/syscolor.h"
@@ -42,6 +43,9 @@ void CreateSlotControls(TF_Main& form, int32_t n) {
     slot.ClockImage = new TImageControl(form.P_Form);
     Identify(*slot.ClockImage, "I_Clock", n);
     slot.ClockImage->hide();
+    slot.ClockImage->OnMouseDown = I_Clock0MouseDown;
+    slot.ClockImage->OnMouseMove = I_Clock0MouseMove;
+    slot.ClockImage->OnMouseUp = I_Clock0MouseUp;
 
     slot.TextPanel = new TPanel(form.P_Form);
     Identify(*slot.TextPanel, "P_TextPanel", n);

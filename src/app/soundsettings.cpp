@@ -1,0 +1,150 @@
+#include "app/soundsettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+#include <QString>
+
+#include <vector>
+
+#include "app/alarmlist.h"
+#include "app/mainwindow.h"
+#include "app/settingsfile.h"
+#include "layout/ladder.h"
+#include "layout/metrics.h"
+#include "layout/windowlayout.h"
+#include "platform/application.h"
+#include "platform/sound.h"
+
+int32_t AlarmSoundCount = 0;
+
+namespace {
+
+const char* const kSettingsName = "settings.dat";
+const char* const kDefaultAlarm = "alarm01";
+
+bool SoundFileExists(const std::string& name) {
+    return QFileInfo(QString::fromStdString(AppDir + name + ".wav")).isFile();
+}
+
+// The alarm items, in menu order: the items between "Mute" and the separator.
+std::vector<QAction*> AlarmItems(TF_Main& form) {
+    std::vector<QAction*> items;
+    const QList<QAction*> actions = form.MI_Set->actions();
+    const qsizetype mute = actions.indexOf(form.MI_SoundMute);
+    for (qsizetype i = mute + 1; i < actions.size() && i <= mute + AlarmSoundCount; ++i)
+        items.push_back(actions[i]);
+    return items;
+}
+
+// A file name may hold "&", which a menu would take for a shortcut mark: the item shows
+// it doubled and keeps the real name beside its text.
+std::string ItemSoundName(const QAction* item) {
+    return item->data().toString().toStdString();
+}
+
+void ApplyLine(TF_Main& form, const TSettingsLine& line) {
+    switch (line.Key) {
+    case TSettingsKey::SoundTurn:
+        form.MI_SoundMute->setChecked(line.Value == "0");
+        if (form.MI_SoundMute->isChecked())
+            AlarmSoundName.clear();
+        UpdateMuteLabel(form);
+        break;
+    case TSettingsKey::AlarmWav:
+        // Only a base name: a stored path must not reach outside the program directory.
+        if (!line.Value.empty() && IsBareSoundName(line.Value) && SoundFileExists(line.Value)) {
+            AlarmSoundName = line.Value;
+            CheckAlarmItem(form);
+            UpdateMuteLabel(form);
+        }
+        break;
+    case TSettingsKey::SizeIndex:
+        SizeIndex = ClampSizeIndex(ParseStoredInteger(line.Value));
+        SetClockSize(SizeLadder[SizeIndex], true, true);
+        break;
+    }
+}
+
+} // namespace
+
+void TSoundSettings::BuildAlarmList(TF_Main& form) {
+    // The designed SoundGroup makes Mute and the sounds radio items: checking one
+    // unchecks the others, and the checked one stays checked when clicked again.
+    QObject::connect(form.MI_SoundMute, &QAction::triggered, &form,
+                     [&form] { MI_SoundMuteClick(form); });
+
+    AlarmSoundCount = 0;
+    for (const std::string& name : FindAlarmSounds(AppDir)) {
+        const QString text = QString::fromStdString(name);
+        auto* item = new QAction(QString(text).replace('&', "&&"), &form);
+        item->setObjectName("MI_Alarm" + text);
+        item->setData(text);
+        item->setCheckable(true);
+        form.SoundGroup->addAction(item);
+        QObject::connect(item, &QAction::triggered, &form,
+                         [&form, item] { AlarmNameClick(form, item); });
+        form.MI_Set->insertAction(form.MI_SetSizeSep, item); // list order, below "Mute"
+        ++AlarmSoundCount;
+    }
+}
+
+void CheckAlarmItem(TF_Main& form) {
+    const QString wanted = QString::fromStdString(AlarmSoundName);
+    for (QAction* item : AlarmItems(form)) {
+        if (item->data().toString().compare(wanted, Qt::CaseInsensitive) == 0) {
+            item->setChecked(true);
+            return;
+        }
+    }
+}
+
+void UpdateMuteLabel(TF_Main& form) {
+    form.L_Mute->setVisible(form.MI_SoundMute->isChecked());
+}
+
+void MI_SoundMuteClick(TF_Main& form) {
+    AlarmSoundName.clear();
+    form.MI_SoundMute->setChecked(true);
+    SoundService().Stop();
+    UpdateMuteLabel(form);
+}
+
+void AlarmNameClick(TF_Main& form, QAction* item) {
+    item->setChecked(true);
+    AlarmSoundName = ItemSoundName(item);
+    UpdateMuteLabel(form);
+    SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault); // a preview, once
+}
+
+void TSoundSettings::ReadSettings(TF_Main& form) {
+    AlarmSoundName = kDefaultAlarm;
+    if (!SoundFileExists(AlarmSoundName)) {
+        const std::vector<QAction*> items = AlarmItems(form);
+        AlarmSoundName = items.empty() ? std::string() : ItemSoundName(items.front());
+    }
+    CheckAlarmItem(form);
+    UpdateMuteLabel(form);
+
+    std::optional<std::vector<TSettingsLine>> lines;
+    try {
+        lines = ReadSettingsFile(AppDir + kSettingsName);
+    } catch (const TSettingsError& error) {
+        ShowError(error.what()); // the defaults stand
+        return;
+    }
+    if (!lines)
+        return;
+    for (const TSettingsLine& line : *lines)
+        ApplyLine(form, line);
+}
+
+void TSoundSettings::WriteSettings(TF_Main& form) {
+    try {
+        WriteSettingsFile(AppDir + kSettingsName,
+                          {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
+    } catch (const TSettingsError& error) {
+        ShowError(error.what());
+    }
+}

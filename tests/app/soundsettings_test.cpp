@@ -1,0 +1,204 @@
+#include "app/soundsettings.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/settingsfile.h"
+#include "layout/metrics.h"
+#include "layout/windowlayout.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real sound settings over a program directory made in the test.
+class SoundSettingsTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dir = fs::temp_directory_path() /
+              (std::string("tarnbell_sound_") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        fs::remove_all(dir);
+    }
+
+    void Touch(const std::string& name) { std::ofstream(dir / name) << "RIFF"; }
+    void WriteSettings(const std::string& text) {
+        std::ofstream(dir / "settings.dat", std::ios::binary) << text;
+    }
+
+    // Builds the window, then runs the sound steps of start-up on the test's directory.
+    void Start() {
+        MakeWindow();
+        AppDir = dir.string() + "/";
+        real.BuildAlarmList(*form);
+        real.ReadSettings(*form);
+    }
+
+    // The captions of the Settings menu from "Mute" to the separator.
+    std::vector<std::string> SoundItems() const {
+        std::vector<std::string> items;
+        for (QAction* a : form->MI_Set->actions()) {
+            if (a == form->MI_SetSizeSep)
+                break;
+            items.push_back(a->text().toStdString());
+        }
+        return items;
+    }
+
+    std::string Checked() const {
+        QAction* a = form->SoundGroup->checkedAction();
+        return a ? a->text().toStdString() : "(none)";
+    }
+
+    bool MuteShown() const { return !form->L_Mute->isHidden(); }
+
+    fs::path dir;
+    TSoundSettings real;
+};
+
+TEST_F(SoundSettingsTest, OffersAlarmFilesBelowMuteInListOrder) {
+    Touch("alarm01.wav");
+    Touch("Alarm02.WAV");
+    Touch("bell.wav");
+    Touch(".alarm00.wav");
+    fs::create_directory(dir / "alarm9.wav");
+    Start();
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm01", "Alarm02"}));
+    EXPECT_EQ(AlarmSoundCount, 2);
+    EXPECT_EQ(Checked(), "alarm01") << "alarm01 is the default sound";
+    EXPECT_EQ(AlarmSoundName, "alarm01");
+    EXPECT_FALSE(MuteShown());
+}
+
+TEST_F(SoundSettingsTest, SingleOtherAlarmBecomesTheDefault) {
+    Touch("Alarm07.wav");
+    Start();
+    EXPECT_EQ(AlarmSoundName, "Alarm07");
+    EXPECT_EQ(Checked(), "Alarm07");
+    EXPECT_FALSE(form->MI_SoundMute->isChecked());
+}
+
+TEST_F(SoundSettingsTest, NoSoundsAndNoSettingsStartMuted) {
+    Start();
+    EXPECT_EQ(SoundItems(), std::vector<std::string>{"Mute"});
+    EXPECT_TRUE(form->MI_SoundMute->isChecked());
+    EXPECT_TRUE(MuteShown());
+    EXPECT_EQ(AlarmSoundName, "");
+}
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    bool muted;
+    const char* sound;
+    int32_t sizeIndex;
+};
+
+TEST_F(SoundSettingsTest, AppliesTheFileLineByLine) {
+    const ReadCase cases[] = {
+        {"muted, no sound, step 3", "SoundTurn=0\r\nAlarmWav=\r\nSizeIndex=3\r\n", true, "", 3},
+        {"stored sound", "SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=2\r\n", false, "alarm02", 2},
+        {"missing sound file keeps the default", "AlarmWav=alarm05\r\n", false, "alarm01", 1},
+        {"a path is not a sound name", "AlarmWav=../alarm02\r\n", false, "alarm01", 1},
+        {"blanks around 0 mute", "SoundTurn= 0 \n", true, "", 1},
+        {"other letter case is ignored", "soundturn=0\r\nSIZEINDEX=4\r\n", false, "alarm01", 1},
+        {"blank before the key is ignored", " SoundTurn=0\r\n", false, "alarm01", 1},
+        {"later lines undo earlier ones", "SoundTurn=0\nSoundTurn=1\nSizeIndex=4\nSizeIndex=2\n",
+         false, "", 2},
+        {"index 9 is 5", "SizeIndex=9\n", false, "alarm01", 5},
+        {"index -2 is 0", "SizeIndex=-2\n", false, "alarm01", 0},
+        {"2x is 2", "SizeIndex=2x\n", false, "alarm01", 2},
+        {"$3 is 3", "SizeIndex=$3\n", false, "alarm01", 3},
+        {"0x4 is 4", "SizeIndex=0x4\n", false, "alarm01", 4},
+        {"no digits is 0", "SizeIndex=big\n", false, "alarm01", 0},
+        {"empty file", "", false, "alarm01", 1},
+        {"binary file", std::string("\0\x01\xff\n\x7f", 5), false, "alarm01", 1},
+    };
+    for (const ReadCase& c : cases) {
+        Touch("alarm01.wav");
+        Touch("alarm02.wav");
+        WriteSettings(c.file);
+        Start();
+        EXPECT_EQ(form->MI_SoundMute->isChecked(), c.muted) << c.name;
+        EXPECT_EQ(MuteShown(), c.muted) << c.name;
+        EXPECT_EQ(AlarmSoundName, c.sound) << c.name;
+        EXPECT_EQ(SizeIndex, c.sizeIndex) << c.name;
+        EXPECT_EQ(ClockSize, SizeLadder[c.sizeIndex]) << c.name;
+        form.reset();
+    }
+}
+
+TEST_F(SoundSettingsTest, WhatIsWrittenIsReadBack) {
+    Touch("alarm01.wav");
+    Touch("alarm02.wav");
+    Start();
+    AlarmNameClick(*form, form->MI_Set->actions()[2]); // alarm02
+    SetClockSize(SizeLadder[4], true, true);
+    real.WriteSettings(*form);
+    std::ifstream in(dir / "settings.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              "SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=4\r\n");
+    form.reset();
+
+    Start();
+    EXPECT_EQ(AlarmSoundName, "alarm02");
+    EXPECT_EQ(Checked(), "alarm02");
+    EXPECT_EQ(SizeIndex, 4);
+}
+
+// A settings file that cannot be written is reported with its path, and the window
+// still closes.
+TEST_F(SoundSettingsTest, FailedWriteIsReportedAndClosingGoesOn) {
+    Start();
+    ReplaceWindowSettings(&real);
+    fs::create_directories(dir / "settings.dat" / "in-the-way");
+    form->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Text.find((dir / "settings.dat").string()), std::string::npos)
+        << messages[0].Text;
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SoundSettingsTest, UnreadableSettingsAreReportedAndTheDefaultsStand) {
+    Touch("alarm01.wav");
+    fs::create_directories(dir / "settings.dat");
+    Start();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Text.find("settings.dat"), std::string::npos);
+    EXPECT_EQ(AlarmSoundName, "alarm01");
+}
+
+TEST_F(SoundSettingsTest, PreviewReplacesARingingLoopAndMuteSilencesIt) {
+    Touch("alarm01.wav");
+    Touch("alarm02.wav");
+    Start();
+    MakeRing(0);
+    ASSERT_EQ(sound.requests.back(), (TSoundRequest{"alarm01", 11, false}));
+    form->MI_Set->actions()[2]->trigger(); // choose alarm02 while it rings
+    EXPECT_EQ(sound.requests.back(), (TSoundRequest{"alarm02", 3, false}));
+    EXPECT_EQ(AlarmSoundName, "alarm02");
+    EXPECT_FALSE(form->MI_SoundMute->isChecked());
+    EXPECT_FALSE(MuteShown());
+
+    form->MI_SoundMute->trigger();
+    EXPECT_EQ(sound.requests.back(), (TSoundRequest{"", 0, true}));
+    EXPECT_EQ(AlarmSoundName, "");
+    EXPECT_TRUE(form->MI_SoundMute->isChecked());
+    EXPECT_TRUE(MuteShown());
+    form->MI_SoundMute->trigger(); // clicking the checked radio item keeps it checked
+    EXPECT_TRUE(form->MI_SoundMute->isChecked());
+}
+
+} // namespace
