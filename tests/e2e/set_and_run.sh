@@ -3,54 +3,15 @@
 # timer's hand to one minute, clicks Run, reads the title (the time left), pauses, closes
 # the window through the menu and checks that settings.dat holds the three lines.
 #   set_and_run.sh PATH_TO_TARNBELL
-# The program and its sounds run from a copy in a temporary directory: settings.dat lies
-# beside the executable, and nothing may land in the build or source tree.
 set -euo pipefail
 
-if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
-  export TARNBELL_E2E_IN_XVFB=1
-  exec timeout 100 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
+source "$(dirname "$0")/common.sh" "$0" "$@"
 
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$program" "$work/tarnbell"
-cp "$(dirname "$program")"/*.wav "$work/"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+cp "$1" "$work/tarnbell"
+cp "$(dirname "$1")"/*.wav "$work/"
 printf 'SizeIndex=0\r\n' >"$work/settings.dat"
 
-fail() {
-  echo "e2e: $*" >&2
-  exit 1
-}
-
-wait_for() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-"$work/tarnbell" &
-pid=$!
-wait_for xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
-window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
-xdotool windowfocus --sync "$window"
+start_program
 
 # The client area lies below the menu bar and is 382 high, or 439 with the banner.
 height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
@@ -77,13 +38,7 @@ title=$(xdotool getwindowname "$window")
 
 # Pause, so that closing asks nothing; then Timer > Exit.
 xdotool mousemove --window "$window" $((15 + 46 + 40)) $((menu + 15 + 172 + 15 + 64 + 16)) click 1
-xdotool mousemove --window "$window" 12 8 click 1
-sleep 0.5
-xdotool key Up Return
-gone() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for gone || fail "the window did not close through Timer > Exit"
-wait "$pid" || fail "the program ended with an error"
-pid=""
+exit_through_menu
 
 expected=$(printf 'SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=0\r\n')
 [ "$(cat "$work/settings.dat")" = "$expected" ] || fail "settings.dat holds: $(od -c "$work/settings.dat" | head)"
