@@ -23,6 +23,7 @@
 #include "layout/windowlayout.h"
 #include "myimage/png.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screenmetrics.h"
 #include "platform/syscolor.h"
@@ -91,7 +92,7 @@ void TF_Main::setUpDesign() {
 
     T_Blink = new TTimer(this);
     T_Blink->setObjectName("T_Blink");
-    T_Blink->SetInterval(40);
+    T_Blink->SetInterval(kBlinkIntervalMs);
     T_Blink->SetEnabled(true);
     T_RestoreApp = new TTimer(this);
     T_RestoreApp->setObjectName("T_RestoreApp");
@@ -203,10 +204,26 @@ void TF_Main::L_Comment0Click(QObject* sender) {
 }
 
 void TF_Main::T_BlinkTimerTimer() {
-    for (int32_t i = 0; i < SlotCount; ++i)
-        if (SlotRings(Slots[i]))
+    bool ringing = false;
+    for (int32_t i = 0; i < SlotCount; ++i) {
+        if (SlotRings(Slots[i])) {
             DrawSlotFace(Slots[i]); // the face blends in the alarm face by BlinkLevel
+            ringing = true;
+        }
+    }
     StepBlinkLevel();
+    if (!ringing) {
+        T_Blink->SetEnabled(false);
+        blinkRestingSince_ = Clock().Now();
+    }
+}
+
+void TF_Main::WakeBlinkTimer() {
+    if (T_Blink->Enabled())
+        return;
+    CatchUpBlinkLevel((Clock().Now() - blinkRestingSince_) /
+                      std::chrono::milliseconds(kBlinkIntervalMs));
+    T_Blink->SetEnabled(true);
 }
 
 void TF_Main::T_RestoreAppTimer() {

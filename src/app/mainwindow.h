@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -55,6 +56,10 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     void L_BannerSiteClick();
     void FormCloseQuery(bool& canClose);
 
+    // The blink timer rests while no timer rings, so an idle window does not wake 25 times
+    // a second; an alarm wakes it, with BlinkLevel moved on by the ticks it rested.
+    void WakeBlinkTimer();
+
     // The client area is P_Form; the window is that and the menu bar, and not resizable.
     void SetClientSize(int32_t width, int32_t height);
     int32_t ClientWidth() const;
@@ -65,6 +70,7 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
 
   private:
     void setUpDesign();
+    std::chrono::nanoseconds blinkRestingSince_{0};
     void FormCreate();
     void FormDestroy();
     void centreOnScreen();

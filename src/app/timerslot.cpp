@@ -59,6 +59,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
     if (!F_Main->MI_SoundMute->isChecked())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+    F_Main->WakeBlinkTimer();
     F_Main->T_RestoreApp->SetEnabled(false);
     F_Main->T_RestoreApp->SetInterval(100);
     F_Main->T_RestoreApp->SetEnabled(true);
@@ -194,6 +195,11 @@ void StepBlinkLevel() {
         BlinkLevel = -80;
         BlinkStep = 1;
     }
+}
+
+void CatchUpBlinkLevel(int64_t ticks) {
+    for (int64_t i = 0; i < ticks % kBlinkSwingTicks; ++i)
+        StepBlinkLevel(); // the swing repeats itself every kBlinkSwingTicks ticks
 }
 
 void ResetSlots() {

@@ -98,8 +98,15 @@ void CountDown(TTimerSlot& slot);
 // Redraws the slot's face from its time.
 void DrawSlotFace(TTimerSlot& slot);
 
+// The blink timer's period, and the ticks of one whole swing of BlinkLevel.
+constexpr int32_t kBlinkIntervalMs = 40;
+constexpr int32_t kBlinkSwingTicks = 54;
+
 // Moves BlinkLevel one step along its swing between -80 and 180.
 void StepBlinkLevel();
+
+// Moves BlinkLevel as far as that many ticks of the blink timer would have.
+void CatchUpBlinkLevel(int64_t ticks);
 
 // Forgets every slot's controls and time: the window that owned them is gone.
 void ResetSlots();

@@ -1,14 +1,71 @@
 #include "platform/imagecontrol.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+
+#include <cstring>
+
+namespace {
+
+// Three bytes blue, green, red as the 32-bit value 0x00RRGGBB.
+inline uint32_t LoadBgr(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+// One row of 24-bit pixels to opaque 32-bit ones, four pixels from three 32-bit loads that
+// never reach past the row's last pixel.
+void ConvertOpaqueRow(const uint8_t* src, uint32_t* dst, int32_t width) {
+    int32_t x = 0;
+    for (; x + 4 <= width; x += 4, src += 12) {
+        uint32_t a, b, c;
+        std::memcpy(&a, src, 4);
+        std::memcpy(&b, src + 4, 4);
+        std::memcpy(&c, src + 8, 4);
+        dst[x] = 0xFF000000u | (a & 0xFFFFFFu);
+        dst[x + 1] = 0xFF000000u | (a >> 24) | ((b & 0xFFFFu) << 8);
+        dst[x + 2] = 0xFF000000u | (b >> 16) | ((c & 0xFFu) << 16);
+        dst[x + 3] = 0xFF000000u | (c >> 8);
+    }
+    for (; x < width; ++x, src += 3)
+        dst[x] = 0xFF000000u | LoadBgr(src);
+}
+
+// Any row, leaving out the pixels of the key colour (none when key has bits above 24).
+void ConvertKeyedRow(const uint8_t* src, int32_t bytesPerPixel, uint32_t key, uint32_t* dst,
+                     int32_t width) {
+    for (int32_t x = 0; x < width; ++x, src += bytesPerPixel) {
+        const uint32_t rgb = LoadBgr(src);
+        dst[x] = rgb == key ? 0u : 0xFF000000u | rgb;
+    }
+}
+
+constexpr uint32_t kNoKey = 0xFFFFFFFFu;
+
+void ConvertRow(const uint8_t* src, int32_t bytesPerPixel, uint32_t key, uint32_t* dst,
+                int32_t width) {
+    if (key == kNoKey && bytesPerPixel == 3)
+        ConvertOpaqueRow(src, dst, width);
+    else
+        ConvertKeyedRow(src, bytesPerPixel, key, dst, width);
+}
+
+TMouseInfo MouseInfo(const QMouseEvent& event, Qt::MouseButton button) {
+    const QPoint at = event.position().toPoint();
+    return {button, event.modifiers(), at.x(), at.y()};
+}
+
+} // namespace
 
 TImageControl::TImageControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true); // moves without a button pressed are reported too
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TImageControl::SetTransparent(bool on) {
     transparent_ = on;
+    // An opaque control paints all of itself, so Qt need not paint the parent beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     Invalidate();
 }
 
@@ -23,15 +80,56 @@ void TImageControl::Refresh() {
     Invalidate();
 }
 
-void TImageControl::paintEvent(QPaintEvent*) {
+void TImageControl::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
     const TBitmap& picture = Picture();
-    if (picture.Width() <= 0 || picture.Height() <= 0 || !picture.Bits())
+    const bool empty = picture.Width() <= 0 || picture.Height() <= 0 || !picture.Bits();
+    if (!transparent_ && (empty || picture.Width() < width() || picture.Height() < height()))
+        painter.fillRect(rect(), palette().window()); // what the picture leaves uncovered
+    if (empty)
+        return;
+    if (!transparent_ && writeToDevice(painter, event->region()))
         return;
     if (stale_ || shownBits_ != picture.Bits() || shown_.width() != picture.Width() ||
         shown_.height() != picture.Height())
         convertPicture();
-    QPainter painter(this);
     painter.drawImage(0, 0, shown_);
+}
+
+// Converts the picture straight into the image being painted (the window's backing store)
+// when that is a plain 32-bit image without scaling: a ringing face is shown 25 times a
+// second, and a copy through a converted image and drawImage cost more than drawing it.
+// Answers false, having written nothing, for any other device.
+bool TImageControl::writeToDevice(QPainter& painter, const QRegion& region) {
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    if ((target->format() != QImage::Format_RGB32 &&
+         target->format() != QImage::Format_ARGB32_Premultiplied) ||
+        target->devicePixelRatio() != 1.0)
+        return false;
+    const QTransform& transform = painter.deviceTransform();
+    const QPoint offset(int(transform.dx()), int(transform.dy()));
+    if (transform.type() > QTransform::TxTranslate || offset.x() != transform.dx() ||
+        offset.y() != transform.dy())
+        return false;
+
+    const TBitmap& picture = Picture();
+    const QRect pictureRect(0, 0, picture.Width(), picture.Height());
+    const QRect targetRect = target->rect().translated(-offset);
+    for (const QRect& dirty : region) {
+        const QRect part = dirty & pictureRect & targetRect;
+        for (int32_t y = part.top(); y <= part.bottom(); ++y) {
+            const uint8_t* src = picture.Bits() +
+                                 intptr_t(picture.Height() - 1 - y) * picture.Stride() +
+                                 intptr_t(part.left()) * picture.BytesPerPixel();
+            auto* dst = reinterpret_cast<uint32_t*>(target->scanLine(y + offset.y())) +
+                        part.left() + offset.x();
+            ConvertRow(src, picture.BytesPerPixel(), kNoKey, dst, part.width());
+        }
+    }
+    return true;
 }
 
 // Turns the bottom-up BGR rows into a top-down QImage; a transparent control keys out the
@@ -40,35 +138,23 @@ void TImageControl::convertPicture() {
     const TBitmap& picture = Picture();
     const int32_t width = picture.Width();
     const int32_t height = picture.Height();
-    const int32_t bpp = picture.BytesPerPixel();
+    const int32_t bytesPerPixel = picture.BytesPerPixel();
     const int32_t stride = picture.Stride();
     const uint8_t* bits = picture.Bits();
-    const uint32_t key = bits[0] | (bits[1] << 8) | (bits[2] << 16);
+    const bool keyed = transparent_;
 
     const QImage::Format format =
-        transparent_ ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+        keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (shown_.width() != width || shown_.height() != height || shown_.format() != format)
         shown_ = QImage(width, height, format);
+    const uint32_t key = keyed ? LoadBgr(bits) : kNoKey;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* src = bits + intptr_t(height - 1 - y) * stride;
-        auto* dst = reinterpret_cast<uint32_t*>(shown_.scanLine(y));
-        for (int32_t x = 0; x < width; ++x, src += bpp) {
-            const uint32_t rgb = src[0] | (src[1] << 8) | (src[2] << 16);
-            dst[x] = (transparent_ && rgb == key) ? 0u : 0xFF000000u | rgb;
-        }
+        ConvertRow(src, bytesPerPixel, key, reinterpret_cast<uint32_t*>(shown_.scanLine(y)), width);
     }
     shownBits_ = bits;
     stale_ = false;
 }
-
-namespace {
-
-TMouseInfo MouseInfo(const QMouseEvent& event, Qt::MouseButton button) {
-    const QPoint at = event.position().toPoint();
-    return {button, event.modifiers(), at.x(), at.y()};
-}
-
-} // namespace
 
 void TImageControl::mousePressEvent(QMouseEvent* event) {
     if (OnMouseDown)

@@ -1,16 +1,19 @@
 // TImageControl: a control that shows a TBitmap at its top-left corner, unscaled, and
 // reports the mouse over it.
 //
-// The control paints from a copy of the picture in Qt's layout, made again only after
-// Invalidate or Refresh (or when the picture's size or memory changed), so a face redrawn
-// 25 times a second is converted once per drawing, not once per expose. Both calls repaint
-// at the next pass of the event loop, before any further input is handled.
+// An opaque control converts its picture straight into the window's backing store as it
+// paints. Elsewhere (a transparent control, a grab into a pixmap, a scaled screen) it paints
+// a converted copy of the picture, made again only after Invalidate or Refresh or when the
+// picture's size or memory changed. Both calls repaint at the next pass of the event loop,
+// before any further input is handled.
 //
 // A transparent control leaves out every pixel of its picture's key colour, the colour of
 // the picture's bottom-left pixel.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -51,6 +54,7 @@ class TImageControl : public QWidget, public TPictureHolder {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    bool writeToDevice(QPainter& painter, const QRegion& region);
     void convertPicture();
 
     bool transparent_ = false;

@@ -77,6 +77,25 @@ TEST(StepBlinkLevelTest, SwingsBetweenEndsHoldingEachForTwoTicks) {
     }
 }
 
+// Catching up must land where ticking one by one lands, across both ends of the swing
+// and across whole swings.
+TEST(CatchUpBlinkLevelTest, EqualsTickingTheSameNumberOfTimes) {
+    for (int64_t ticks : {0, 1, 17, 18, 45, 53, 54, 55, 200, 1000003}) {
+        for (int32_t start : {0, 180, -80, 70}) {
+            BlinkLevel = start;
+            BlinkStep = start == 180 ? -1 : 1;
+            for (int64_t i = 0; i < ticks % 54; ++i)
+                StepBlinkLevel();
+            const int32_t level = BlinkLevel, step = BlinkStep;
+            BlinkLevel = start;
+            BlinkStep = start == 180 ? -1 : 1;
+            CatchUpBlinkLevel(ticks);
+            EXPECT_EQ(BlinkLevel, level) << ticks << " ticks from " << start;
+            EXPECT_EQ(BlinkStep, step) << ticks << " ticks from " << start;
+        }
+    }
+}
+
 // ---- The slot in the window ----
 
 const std::vector<TSoundRequest> kStopOnly = {{"", 0, true}};
@@ -361,6 +380,27 @@ TEST_F(SlotTest, RestoreTimerLeavesTheWindowAloneWhileNothingRings) {
     form->T_RestoreAppTimer();
     EXPECT_TRUE(form->isMinimized());
     EXPECT_EQ(form->T_RestoreApp->Interval(), 10000);
+}
+
+// An idle window must not wake 25 times a second; the pulse still moves on in the
+// meantime, so an alarm finds it where a timer that never rested would have left it.
+TEST_F(SlotTest, BlinkTimerRestsWhileNothingRingsAndAnAlarmWakesItWhereItWouldBe) {
+    form->T_BlinkTimerTimer();
+    EXPECT_FALSE(form->T_Blink->Enabled());
+    EXPECT_EQ(BlinkLevel, 10);
+    Advance(600ms);
+    SetTime(0, 0, 0, 1);
+    ClickRun(0);
+    Tick(0); // 1.6 s of rest: forty blink ticks
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    EXPECT_TRUE(form->T_Blink->Running());
+    EXPECT_EQ(form->T_Blink->Interval(), 40);
+    EXPECT_EQ(BlinkLevel, -40) << "up 17 ticks to 180, held one, down 22";
+    form->T_BlinkTimerTimer();
+    EXPECT_TRUE(form->T_Blink->Enabled()) << "it keeps running while a timer rings";
+    ClickRun(0);
+    form->T_BlinkTimerTimer();
+    EXPECT_FALSE(form->T_Blink->Enabled());
 }
 
 TEST_F(SlotTest, BlinkTimerRedrawsOnlyRingingFaces) {

@@ -73,6 +73,65 @@ TEST(TImageControlTest, ShowsTheNewPictureAfterRefresh) {
     EXPECT_EQ(Shown(parent, image).pixel(0, 0), qRgb(0, 0, 0));
 }
 
+// Rows are converted four pixels at a time; a width of 7 takes that path and the tail, and
+// each pixel must keep its own colour.
+TEST(TImageControlTest, WideRowsKeepEveryPixelsColour) {
+    QWidget parent;
+    parent.resize(7, 1);
+    TImageControl image(&parent);
+    image.Picture() = TBitmap(7, 1, TPixelFormat::pf24bit);
+    for (int x = 0; x < 7; ++x) {
+        uint8_t* p = image.Picture().Bits() + 3 * x;
+        p[0] = uint8_t(10 * x + 1); // blue
+        p[1] = uint8_t(10 * x + 2); // green
+        p[2] = uint8_t(10 * x + 3); // red
+    }
+    image.setGeometry(0, 0, 7, 1);
+    const QImage shown = parent.grab(QRect(0, 0, 7, 1)).toImage();
+    for (int x = 0; x < 7; ++x)
+        EXPECT_EQ(shown.pixel(x, 0), qRgb(10 * x + 3, 10 * x + 2, 10 * x + 1)) << "pixel " << x;
+}
+
+// An opaque control writes straight into a 32-bit image it is rendered into; at an offset
+// inside its parent, every pixel must land in its place and nothing outside the control.
+TEST(TImageControlTest, WritesIntoAnImageDeviceAtItsPlace) {
+    QWidget parent;
+    parent.resize(8, 6);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(1, 2, 3));
+    parent.setPalette(palette);
+    TImageControl image(&parent);
+    PaintFixture(image.Picture());
+    image.setGeometry(4, 3, 3, 2);
+
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage device(8, 6, format);
+        device.fill(Qt::black);
+        parent.render(&device);
+        EXPECT_EQ(device.pixel(4, 3), qRgb(255, 0, 0));
+        EXPECT_EQ(device.pixel(5, 3), qRgb(0, 255, 0));
+        EXPECT_EQ(device.pixel(6, 3), qRgb(0, 0, 255));
+        EXPECT_EQ(device.pixel(4, 4), qRgb(255, 0, 255));
+        EXPECT_EQ(device.pixel(5, 4), qRgb(255, 255, 255));
+        EXPECT_EQ(device.pixel(3, 3), qRgb(1, 2, 3));
+        EXPECT_EQ(device.pixel(7, 4), qRgb(1, 2, 3));
+        EXPECT_EQ(device.pixel(4, 5), qRgb(1, 2, 3));
+    }
+}
+
+// A device smaller than the control must not be written past its edges.
+TEST(TImageControlTest, StaysInsideASmallerDevice) {
+    TImageControl image;
+    PaintFixture(image.Picture());
+    image.resize(3, 2);
+    QImage device(2, 1, QImage::Format_RGB32);
+    device.fill(Qt::black);
+    image.render(&device);
+    EXPECT_EQ(device.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(device.pixel(1, 0), qRgb(0, 255, 0));
+}
+
 TEST(TImageControlTest, ReportsMouseEventsWithTheirPosition) {
     TImageControl image;
     image.resize(20, 20);
