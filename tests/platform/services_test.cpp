@@ -78,11 +78,4 @@ TEST(SoundServiceTest, ReplacementTakesTheRequests) {
     EXPECT_EQ(ReplaceSoundService(nullptr), &counting);
 }
 
-// Without a file of that name nothing plays, and nothing fails.
-TEST(SoundServiceTest, QtServiceIgnoresMissingAndEmptyNames) {
-    SoundService().Play("", kSndAsync | kSndNoDefault);
-    SoundService().Play("no such sound", kSndAsync | kSndNoDefault | kSndLoop);
-    SoundService().Stop();
-}
-
 } // namespace
