@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "app/sizepictures.h"
 #include "face/clockface.h"
 #include "face/dotsprites.h"
 #include "layout/metrics.h"
-#include "layout/sizepictures.h"
 #include "myimage/png.h"
 #include "ratio.h"
 

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <variant>
 
+#include "app/sizepictures.h"
 #include "face/clockface.h"
 #include "face/dotsprites.h"
 #include "layout/metrics.h"
-#include "layout/sizepictures.h"
 #include "myimage/png.h"
 #include "png_writer.h"
 

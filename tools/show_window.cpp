@@ -15,8 +15,8 @@
 #include "app/mainwindow.h"
 #include "app/slotlist.h"
 #include "app/timerslot.h"
+#include "app/windowlayout.h"
 #include "layout/metrics.h"
-#include "layout/windowlayout.h"
 #include "platform/application.h"
 
 namespace {

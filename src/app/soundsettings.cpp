@@ -11,9 +11,9 @@
 #include "app/alarmlist.h"
 #include "app/mainwindow.h"
 #include "app/settingsfile.h"
+#include "app/windowlayout.h"
 #include "layout/ladder.h"
 #include "layout/metrics.h"
-#include "layout/windowlayout.h"
 #include "platform/application.h"
 #include "platform/sound.h"
 

@@ -1,6 +1,6 @@
 #include "layout/metrics.h"
 
-#include "face/dotsprites.h"
+#include "layout/spritetable.h"
 #include "myimage/rounding.h"
 
 using myimage::Round;

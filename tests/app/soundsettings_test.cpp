@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "app/settingsfile.h"
+#include "app/windowlayout.h"
 #include "layout/metrics.h"
-#include "layout/windowlayout.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;

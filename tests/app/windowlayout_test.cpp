@@ -1,4 +1,4 @@
-#include "layout/windowlayout.h"
+#include "app/windowlayout.h"
 
 #include <QFontMetrics>
 #include <QMenuBar>

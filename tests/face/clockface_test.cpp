@@ -6,9 +6,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "app/sizepictures.h"
 #include "face/dotsprites.h"
 #include "layout/metrics.h"
-#include "layout/sizepictures.h"
 #include "myimage/geometry.h"
 #include "myimage/png.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "face/dotsprites.h"
+#include "layout/spritetable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "layout/sizepictures.h"
+#include "app/sizepictures.h"
 
 #include "face/clockface.h"
 #include "face/faceskin.h"

@@ -1,9 +1,9 @@
-#include "layout/windowlayout.h"
+#include "app/windowlayout.h"
 
 #include <algorithm>
 
 #include "app/mainwindow.h"
-#include "layout/sizepictures.h"
+#include "app/sizepictures.h"
 #include "myimage/rounding.h"
 
 using myimage::Round;
