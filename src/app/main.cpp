@@ -8,14 +8,26 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/mainwindow.h"
+#include "app/sessionend.h"
 #include "app/soundsettings.h"
+#include "app/timerkeeper.h"
 #include "platform/application.h"
+#include "platform/singleinstance.h"
+#include "platform/systemend.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // One copy per directory of files: a second start brings the first one forward.
+    TSingleInstance instance(
+        InstanceSocketPath(QCoreApplication::applicationDirPath().toStdString()));
+    if (!instance.Claim())
+        return 0;
+    TSystemEnd systemEnd;
+    WatchForTheEnd(app, systemEnd);
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
+    KeepTimers(true);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();
@@ -27,6 +39,11 @@ int main(int argc, char** argv) {
     F_Comment = comment.get();
     const auto about = std::make_unique<TF_About>(mainWindow.get());
     F_About = about.get();
+    QObject::connect(&instance, &TSingleInstance::Summoned, mainWindow.get(), [&mainWindow] {
+        Application.Restore();
+        mainWindow->raise();
+        mainWindow->activateWindow(); // the user asked for it by starting the program
+    });
     mainWindow->show();
     const int result = app.exec();
     F_About = nullptr;

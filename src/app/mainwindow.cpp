@@ -13,6 +13,7 @@
 #include "app/maker.h"
 #include "app/slotcontrols.h"
 #include "app/slotlist.h"
+#include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
 #include "app/windowsettings.h"
@@ -150,6 +151,7 @@ void TF_Main::FormCreate() {
     L_BannerSite->SetFontColor(myimage::MakeColor(19, 133, 184));
     if (TWindowSettings* settings = WindowSettings())
         settings->ReadSettings(*this);
+    RestoreTimers();
 }
 
 void TF_Main::FormDestroy() {
@@ -199,8 +201,10 @@ void TF_Main::L_Comment0Click(QObject* sender) {
     TTimerSlot& slot = SlotOf(sender);
     const std::optional<std::string> note =
         EditNote(slot.SetLabel->Caption(), slot.CommentLabel->Caption());
-    if (note)
-        slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+    if (!note)
+        return;
+    slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+    SaveTimers();
 }
 
 void TF_Main::T_BlinkTimerTimer() {

@@ -8,6 +8,7 @@
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "app/timerkeeper.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -144,6 +145,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
+    SaveTimers();
 }
 
 void UpdateDigitColours(TTimerSlot& slot, bool negative) {

@@ -14,10 +14,13 @@ export LSAN_OPTIONS="suppressions=$e2e_dir/lsan.supp:print_suppressions=0${LSAN_
 # nothing may land in the build or source tree.
 work=$(mktemp -d)
 pid=""
+wm_pid=""
 cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
+  for p in $pid $wm_pid; do
+    if kill -0 "$p" 2>/dev/null; then
+      kill "$p" 2>/dev/null || true
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,6 +41,21 @@ wait_for() {
     sleep 0.1
   done
   return 1
+}
+
+# Starts openbox, for tests where a window manager matters, and waits until it manages.
+start_window_manager() {
+  HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for wmctrl -m || fail "openbox did not start"
+}
+
+# Seconds the title HH:MM:SS stands for.
+title_seconds() {
+  local title
+  title=$(xdotool getwindowname "$window")
+  [[ "$title" =~ ^([0-9]{2}):([0-9]{2}):([0-9]{2})$ ]] || return 1
+  echo $((10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]}))
 }
 
 # Starts the copied program and sets window to its main window.
