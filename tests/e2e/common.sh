@@ -19,6 +19,7 @@ cleanup() {
   for p in $pid $wm_pid; do
     if kill -0 "$p" 2>/dev/null; then
       kill "$p" 2>/dev/null || true
+      wait "$p" 2>/dev/null || true
     fi
   done
   rm -rf "$work"
@@ -47,7 +48,7 @@ wait_for() {
 start_window_manager() {
   HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  wait_for wmctrl -m || fail "openbox did not start"
+  wait_for wmctrl -m || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Seconds the title HH:MM:SS stands for.
@@ -58,12 +59,14 @@ title_seconds() {
   echo $((10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]}))
 }
 
-# Starts the copied program and sets window to its main window.
+# Starts the copied program and sets window to its main window, found by its title
+# (a pattern, "Tarnbell" unless given).
 start_program() {
+  local title=${1:-^Tarnbell\$}
   "$work/tarnbell" &
   pid=$!
-  wait_for xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
+  wait_for xdotool search --all --onlyvisible --pid "$pid" --name "$title" || fail "no window appeared"
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" | head -n 1)
   xdotool windowfocus --sync "$window"
 }
 

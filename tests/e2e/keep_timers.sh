@@ -33,7 +33,7 @@ set_hand() { # slot, x and y of the minute 50 pixels out from the centre
 panel_click() { # slot, y in the panel
   xdotool mousemove --window "$window" $((15 + 187 * $1 + 86)) $((menu + 202 + $2)) click 1
 }
-dialogs() { [ "$(xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' | wc -l)" = "$1" ]; }
+dialogs() { [ "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | wc -l)" = "$1" ]; }
 write_note() { # slot, text
   panel_click "$1" 149
   wait_for dialogs 2 || fail "the note dialog did not open"
@@ -65,7 +65,7 @@ deadline=$(deadline_ms "$work/before.dat")
 
 # Both restarts must come back with the same timers, the title near the time left.
 check_restored() {
-  start_program
+  start_program '^[0-9]{2}:[0-9]{2}:[0-9]{2}$' # the title shows the time left at once
   two_wide || fail "the window is $(window_width) wide after the restart, not two timers' 390"
   local expected shown
   counts() { title_seconds >/dev/null; }

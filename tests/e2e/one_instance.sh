@@ -14,7 +14,7 @@ start_program
 first=$pid
 
 xdotool windowminimize --sync "$window"
-shown() { xdotool search --onlyvisible --pid "$first" --name '^Tarnbell$'; }
+shown() { xdotool search --all --onlyvisible --pid "$first" --name '^Tarnbell$'; }
 ! shown >/dev/null || fail "the window did not minimise"
 
 started=$(date +%s%3N)
@@ -31,12 +31,14 @@ echo "e2e: the second start ended in $took ms and the first window came back"
 # A copy of its own directory is another program.
 mkdir "$work/other"
 cp "$1" "$work/other/tarnbell"
-"$work/other/tarnbell" &
+"$work/other/tarnbell" 2>"$work/other.log" &
 other=$!
-other_shown() { xdotool search --onlyvisible --pid "$other" --name '^Tarnbell$'; }
+other_shown() { xdotool search --all --onlyvisible --pid "$other" --name '^Tarnbell$'; }
 wait_for other_shown || { kill "$other"; fail "the copy in another directory did not start"; }
 kill -TERM "$other"
-wait "$other" || fail "the other copy did not end well on SIGTERM"
+status=0
+wait "$other" || status=$?
+[ "$status" = 0 ] || fail "the other copy ended with status $status on SIGTERM: $(cat "$work/other.log")"
 
 exit_through_menu
 echo "e2e: a copy in another directory ran beside it"
