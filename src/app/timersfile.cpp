@@ -1,6 +1,7 @@
 #include "app/timersfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -305,7 +306,12 @@ std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
 
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {
     const std::string text = FormatTimers(timers);
-    QSaveFile file(QString::fromStdString(path));
+    const QString name = QString::fromStdString(path);
+    QSaveFile file(name);
+    // As settings.dat: where only the file itself may be written, not its directory, it is
+    // written in place, which keeps the file if not its old text on a failure.
+    const QFileInfo info(name);
+    file.setDirectWriteFallback(!QFileInfo(info.absolutePath()).isWritable() && info.isWritable());
     auto fail = [&] {
         // A short write leaves Qt's error unset; errno then holds the system's reason.
         const std::string reason =

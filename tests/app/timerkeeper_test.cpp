@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -411,6 +413,23 @@ TEST_F(KeepTest, AFailedWriteIsReportedOnceUntilOneWorks) {
     fs::remove_all(dir / "gone");
     SetTime(0, 0, 8, 0);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// A refused file that cannot be moved aside is the only copy of the user's timers: the
+// program says so and keeps nothing in this run rather than overwrite it. Permissions do
+// not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(KeepTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    Put("TarnbellTimers=2\n");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    Start();
+    SetTime(0, 0, 5, 0);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Text.find("not kept in this run"), std::string::npos) << messages[0].Text;
+    EXPECT_EQ(Content(path), "TarnbellTimers=2\n");
+    EXPECT_FALSE(fs::exists(dir / "timers.dat.bad"));
 }
 
 } // namespace

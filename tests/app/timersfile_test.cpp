@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -245,6 +246,22 @@ TEST_F(TimersFileTest, RefusedFilesAreSetAsideUnderFreshNames) {
     }
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(Content((dir / names[n]).string()), "refused " + std::to_string(n));
+}
+
+// As settings.dat: in a read-only directory a writable timers.dat is written in place.
+// Permissions do not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(TimersFileTest, WrittenInPlaceWhereOnlyTheFileMayBeWritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    const std::vector<TKeptSlot> timers = {Stopped(0, 5, 0, "Tea")};
+    Put(path, "old");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_NO_THROW(WriteTimersFile(path, timers));
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_THROW(WriteTimersFile(path, {}), TTimersFileError);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(Content(path), FormatTimers(timers));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(TimersFileTest, SettingAsideAMissingFileFails) {

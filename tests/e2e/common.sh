@@ -4,7 +4,7 @@
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1
-  exec timeout 100 xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  exec timeout "${E2E_TIME_LIMIT:-100}" xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
 fi
 
 e2e_dir=$(cd "$(dirname "$1")" && pwd)
