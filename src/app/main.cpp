@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         mainWindow->activateWindow(); // the user asked for it by starting the program
     });
     mainWindow->show();
-    const int result = app.exec();
+    const int result = EndedBySystem() ? 0 : app.exec();
     F_About = nullptr;
     F_Comment = nullptr;
     return result;

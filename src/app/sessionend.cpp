@@ -14,12 +14,16 @@
 
 namespace {
 
+bool ended = false;
+
+int ToStandardError(const TMessageRequest& request) {
+    std::fprintf(stderr, "tarnbell: %s\n", request.Text.c_str());
+    return kIdNo;
+}
+
 // Runs keep with every message box sent to the standard error, answered No.
 template <typename Keep> void Quietly(Keep keep) {
-    TMessageBoxFunction previous = ReplaceMessageBox([](const TMessageRequest& request) {
-        std::fprintf(stderr, "tarnbell: %s\n", request.Text.c_str());
-        return kIdNo;
-    });
+    TMessageBoxFunction previous = ReplaceMessageBox(ToStandardError);
     keep();
     ReplaceMessageBox(std::move(previous));
 }
@@ -35,8 +39,15 @@ void KeepEverything() {
 }
 
 void EndForTheSystem() {
+    ended = true;
+    // For good: a box still to come in start-up would wait for an answer forever.
+    ReplaceMessageBox(ToStandardError);
     KeepEverything();
     QCoreApplication::exit(0);
+}
+
+bool EndedBySystem() {
+    return ended;
 }
 
 void WatchForTheEnd(QGuiApplication& app, TSystemEnd& systemEnd) {

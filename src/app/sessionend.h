@@ -13,8 +13,13 @@ class TSystemEnd;
 // Writes settings.dat and timers.dat.
 void KeepEverything();
 
-// Keeps everything and leaves the event loop, and any dialog's, with status 0.
+// Keeps everything and leaves the event loop, and any dialog's, with status 0. From then
+// on every message goes to the standard error.
 void EndForTheSystem();
+
+// Whether the system has ended the program; an end that comes during start-up, in a
+// message box's loop, must keep the main loop from starting.
+bool EndedBySystem();
 
 // Connects the signals of the system's end and of the session to the above.
 void WatchForTheEnd(QGuiApplication& app, TSystemEnd& systemEnd);

@@ -48,6 +48,18 @@ TEST_F(SessionEndTest, TheSystemsEndKeepsBothFilesAndAsksNothing) {
     ASSERT_TRUE(kept);
     EXPECT_EQ((*kept)[0].State, TKeptState::Running);
     EXPECT_TRUE(Slots[0].Counting); // the window is left as it was: it is not closed
+    EXPECT_TRUE(EndedBySystem());
+}
+
+// An end during start-up comes in the loop of a message box, and start-up goes on after
+// it: any later box must not wait for an answer that never comes.
+TEST_F(SessionEndTest, AfterTheSystemsEndNoBoxWaitsForAnAnswer) {
+    EndForTheSystem();
+    ::testing::internal::CaptureStderr();
+    ShowError("Cannot read the settings file");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Cannot read the settings file"),
+              std::string::npos);
+    EXPECT_TRUE(messages.empty());
 }
 
 // Nobody may be there to answer a box at the end of a session: a file that cannot be
