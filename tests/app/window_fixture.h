@@ -83,6 +83,7 @@ class WindowTest : public ::testing::Test {
             noteDialogs.push_back({setText, note});
             return noteAnswer;
         });
+        Application.SetName("Tarnbell");
         Application.SetTitle("Tarnbell");
     }
 
