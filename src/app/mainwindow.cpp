@@ -5,11 +5,13 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/about.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
+#include "app/handsetting.h"
 #include "app/maker.h"
 #include "app/slotcontrols.h"
 #include "app/slotlist.h"
@@ -128,10 +130,13 @@ void TF_Main::FormCreate() {
         CreateSlotControls(*this, n);
 
     BuildSizeLadder(ScreenMetrics());
+    // A file that cannot be read fails both reads alike: it is reported once, at the end,
+    // over the placed window. The defaults stand and start-up goes on.
+    std::optional<std::string> readError;
     try {
         ReadStoredSizeIndex(AppDir + "settings.dat");
     } catch (const std::runtime_error& error) {
-        ShowError(error.what()); // the default size stands and start-up goes on
+        readError = error.what();
     }
     SetClockSize(SizeLadder[SizeIndex], true, false);
 
@@ -139,6 +144,7 @@ void TF_Main::FormCreate() {
     AddTimer();
     centreOnScreen();
 
+    HandDragging = false;
     BlinkLevel = 0;
     BlinkStep = 1;
     // Linux shows the window title in the taskbar, so the caption is the title too.
@@ -148,8 +154,15 @@ void TF_Main::FormCreate() {
         settings->BuildAlarmList(*this);
     P_Banner->SetColor(myimage::MakeColor(247, 247, 245));
     L_BannerSite->SetFontColor(myimage::MakeColor(19, 133, 184));
-    if (TWindowSettings* settings = WindowSettings())
-        settings->ReadSettings(*this);
+    if (TWindowSettings* settings = WindowSettings()) {
+        try {
+            settings->ReadSettings(*this);
+        } catch (const std::runtime_error& error) {
+            readError = readError.value_or(error.what());
+        }
+    }
+    if (readError)
+        ShowError(*readError);
 }
 
 void TF_Main::FormDestroy() {
