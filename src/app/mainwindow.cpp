@@ -49,6 +49,14 @@ int32_t MenuBarHeight(const QMenuBar& bar, int32_t width) {
     return std::clamp(height, bar.minimumSizeHint().height(), bar.maximumHeight());
 }
 
+// The start of a span of length that ends at or before high: start itself when it does,
+// else moved back just enough, but never before low.
+int32_t PullInside(int32_t start, int32_t length, int32_t low, int32_t high) {
+    if (start + length <= high)
+        return start;
+    return std::max(high - length, low);
+}
+
 } // namespace
 
 TF_Main::TF_Main() {
@@ -175,18 +183,40 @@ void TF_Main::FormDestroy() {
     DigitBackground = {};
 }
 
-// Centres the whole window, frame included, on the whole screen (not the work area).
+// The window with its frame, as the screen metrics describe the frame.
+QSize TF_Main::outerSize() const {
+    const TScreenMetrics& screen = ScreenMetrics();
+    return {width() + 2 * screen.FrameHeight(),
+            height() + screen.CaptionHeight() + 2 * screen.FrameHeight()};
+}
+
+// Centres the whole window, frame included, on the whole primary screen (not the work
+// area), wherever that screen lies on the desktop.
 void TF_Main::centreOnScreen() {
     const TScreenMetrics& screen = ScreenMetrics();
-    const int32_t outerWidth = width() + 2 * screen.FrameHeight();
-    const int32_t outerHeight = height() + screen.CaptionHeight() + 2 * screen.FrameHeight();
-    move((screen.ScreenWidth() - outerWidth) / 2, (screen.ScreenHeight() - outerHeight) / 2);
+    const TPoint origin = screen.ScreenOrigin();
+    const QSize outer = outerSize();
+    move(origin.X + (screen.ScreenWidth() - outer.width()) / 2,
+         origin.Y + (screen.ScreenHeight() - outer.height()) / 2);
+}
+
+// A window that grew past the work area's right or bottom edge moves back just enough to
+// fit, and one larger than the work area goes to its left or top edge, so the controls
+// stay within reach. A window that fits keeps its place.
+void TF_Main::keepOnWorkArea() {
+    const TRect area = ScreenMetrics().WorkArea();
+    const QSize outer = outerSize();
+    move(PullInside(x(), outer.width(), area.Left, area.Right),
+         PullInside(y(), outer.height(), area.Top, area.Bottom));
 }
 
 void TF_Main::SetClientSize(int32_t width, int32_t height) {
+    const QSize before = size();
     P_Form->setFixedSize(width, height); // first: the old fixed size would clamp the new one
     P_Form->SetSize(width, height);
     setFixedSize(width, height + MenuBarHeight(*MainMenu1, width));
+    if (size().width() > before.width() || size().height() > before.height())
+        keepOnWorkArea();
 }
 
 int32_t TF_Main::ClientWidth() const {
