@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Application.SetName(kAppTitle);
     // One copy per directory of files: a second start brings the first one forward.
     TSingleInstance instance(
         InstanceSocketPath(QCoreApplication::applicationDirPath().toStdString()));
