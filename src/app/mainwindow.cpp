@@ -70,6 +70,7 @@ void TF_Main::setUpDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
 
     const QList<QAction*> timerItems = MI_Timer->actions();
     std::vector<QAction*> separators;

@@ -12,3 +12,8 @@ inline constexpr const char* kMakerAuthorLine = "Written by the Tarnbell develop
 inline constexpr const char* kReleaseDate = "Released 15 December 2026";
 inline constexpr const char* kVersionLine = "Version 1.1";
 inline constexpr const char* kBannerCaption = "More small, friendly desktop tools from the makers";
+
+// The application id: the maker's domain reversed, then the program's name. The desktop
+// entry, the icon files, the AppStream metainfo and the window class all go by it; the build
+// reads it from here.
+inline constexpr const char* kAppId = "example.tarnbell.Tarnbell";
