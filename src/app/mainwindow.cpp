@@ -11,6 +11,7 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/maker.h"
+#include "app/programfiles.h"
 #include "app/slotcontrols.h"
 #include "app/slotlist.h"
 #include "app/timerslot.h"
@@ -130,7 +131,7 @@ void TF_Main::FormCreate() {
 
     BuildSizeLadder(ScreenMetrics());
     try {
-        ReadStoredSizeIndex(AppDir + "settings.dat");
+        ReadStoredSizeIndex(SettingsDirectory() + "settings.dat");
     } catch (const std::runtime_error& error) {
         ShowError(error.what()); // the default size stands and start-up goes on
     }

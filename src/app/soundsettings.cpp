@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include "app/alarmlist.h"
 #include "app/mainwindow.h"
+#include "app/programfiles.h"
 #include "app/settingsfile.h"
 #include "app/windowlayout.h"
 #include "layout/ladder.h"
@@ -25,7 +27,10 @@ const char* const kSettingsName = "settings.dat";
 const char* const kDefaultAlarm = "alarm01";
 
 bool SoundFileExists(const std::string& name) {
-    return QFileInfo(QString::fromStdString(AppDir + name + ".wav")).isFile();
+    for (const std::string& directory : ProgramFiles().SoundDirectories)
+        if (QFileInfo(QString::fromStdString(directory + name + ".wav")).isFile())
+            return true;
+    return false;
 }
 
 // The alarm items, in menu order: the items between "Mute" and the separator.
@@ -76,7 +81,7 @@ void TSoundSettings::BuildAlarmList(TF_Main& form) {
                      [&form] { MI_SoundMuteClick(form); });
 
     AlarmSoundCount = 0;
-    for (const std::string& name : FindAlarmSounds(AppDir)) {
+    for (const std::string& name : FindAlarmSounds(ProgramFiles().SoundDirectories)) {
         const QString text = QString::fromStdString(name);
         auto* item = new QAction(QString(text).replace('&', "&&"), &form);
         item->setObjectName("MI_Alarm" + text);
@@ -129,7 +134,7 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
 
     std::optional<std::vector<TSettingsLine>> lines;
     try {
-        lines = ReadSettingsFile(AppDir + kSettingsName);
+        lines = ReadSettingsFile(SettingsDirectory() + kSettingsName);
     } catch (const TSettingsError& error) {
         ShowError(error.what()); // the defaults stand
         return;
@@ -141,8 +146,10 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
 }
 
 void TSoundSettings::WriteSettings(TF_Main& form) {
+    const std::string directory = SettingsDirectory();
+    QDir().mkpath(QString::fromStdString(directory)); // an installed program's, on first use
     try {
-        WriteSettingsFile(AppDir + kSettingsName,
+        WriteSettingsFile(directory + kSettingsName,
                           {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
     } catch (const TSettingsError& error) {
         ShowError(error.what());
