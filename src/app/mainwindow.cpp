@@ -27,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screenmetrics.h"
+#include "platform/sound.h"
 #include "platform/syscolor.h"
 #include "platform/urlopener.h"
 
@@ -116,6 +117,7 @@ void TF_Main::FormCreate() {
     AppDir = QFileInfo(QString::fromStdString(Application.ExeName())).absolutePath().toStdString();
     if (!AppDir.ends_with('/'))
         AppDir += '/';
+    SetSoundDirectories(ProgramFiles().SoundDirectories);
 
     // Decided before the first layout: the window's height depends on it.
     Randomize();

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QString>
 
@@ -18,6 +17,7 @@
 #include "layout/metrics.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "platform/wavefile.h"
 
 int32_t AlarmSoundCount = 0;
 
@@ -26,9 +26,11 @@ namespace {
 const char* const kSettingsName = "settings.dat";
 const char* const kDefaultAlarm = "alarm01";
 
+// The ".wav" of a name on offer may be in any letter case: the file must be found by the
+// same rule the sound service plays it by.
 bool SoundFileExists(const std::string& name) {
     for (const std::string& directory : ProgramFiles().SoundDirectories)
-        if (QFileInfo(QString::fromStdString(directory + name + ".wav")).isFile())
+        if (!FindWaveFile(directory, name).empty())
             return true;
     return false;
 }

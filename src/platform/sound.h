@@ -1,12 +1,19 @@
 // The sound service: one sound at a time for the whole program, played in the background.
-// A request names a file of the program directory (".wav" is added to a name without an
-// extension) and replaces whatever plays; the stop request ends it. A name that is empty,
-// or names no file, plays nothing: there is no default sound. Tests put a service of
-// their own in its place.
+// A request names a .wav file of the sound directories - the program directory unless the
+// program says otherwise - ("sethand.wav", or a base name to which ".wav" is added; the
+// extension may be in any letter case) and replaces whatever plays; the stop request ends
+// it. A name that is empty, or names no whole .wav file,
+// plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
+
+#include <QPointer>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+class QSoundEffect;
 
 // Request flags, with the values of the system call the program was designed on.
 constexpr uint32_t kSndSync = 0;
@@ -22,8 +29,32 @@ class TSoundService {
     virtual void Stop() = 0;
 };
 
+// The service of Qt Multimedia over the .wav files of directories, the first that holds a
+// name playing it; the program directory when there are none.
+class TQtSoundService : public TSoundService {
+  public:
+    explicit TQtSoundService(std::vector<std::string> directories = {})
+        : directories_(std::move(directories)) {}
+    ~TQtSoundService() override;
+    void Play(const std::string& name, uint32_t flags) override;
+    void Stop() override;
+    void SetDirectories(std::vector<std::string> directories) {
+        directories_ = std::move(directories);
+    }
+
+  private:
+    std::string findFile(const std::string& name) const;
+    QSoundEffect& effect();
+
+    std::vector<std::string> directories_;
+    QPointer<QSoundEffect> effect_;
+};
+
 // The service in use: Qt Multimedia, which stays silent without an audio device.
 TSoundService& SoundService();
+
+// Where the Qt Multimedia service finds the sounds, in order of precedence.
+void SetSoundDirectories(std::vector<std::string> directories);
 
 // Puts service in place of the one in use and answers the one it replaced; nullptr puts
 // the Qt Multimedia service back.
