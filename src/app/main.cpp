@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(kAppId);
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(ProgramIcon());
+    Application.SetName(kAppTitle);
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);

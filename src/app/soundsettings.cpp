@@ -134,13 +134,8 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
     CheckAlarmItem(form);
     UpdateMuteLabel(form);
 
-    std::optional<std::vector<TSettingsLine>> lines;
-    try {
-        lines = ReadSettingsFile(SettingsDirectory() + kSettingsName);
-    } catch (const TSettingsError& error) {
-        ShowError(error.what()); // the defaults stand
-        return;
-    }
+    const std::optional<std::vector<TSettingsLine>> lines =
+        ReadSettingsFile(SettingsDirectory() + kSettingsName); // on an error the defaults stand
     if (!lines)
         return;
     for (const TSettingsLine& line : *lines)
