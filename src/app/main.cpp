@@ -8,6 +8,8 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/mainwindow.h"
+#include "app/maker.h"
+#include "app/programfiles.h"
 #include "app/sessionend.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
@@ -17,10 +19,16 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop finds the launcher entry and icon of a window by this id: X11 takes the
+    // window class from the application name, Wayland the app id from the desktop file name.
+    QApplication::setApplicationName(kAppId);
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(ProgramIcon());
     Application.SetName(kAppTitle);
-    // One copy per directory of files: a second start brings the first one forward.
-    TSingleInstance instance(
-        InstanceSocketPath(QCoreApplication::applicationDirPath().toStdString()));
+    // One copy per directory of kept files: a second start brings the first one forward.
+    // Start-up works the program directory out again, the same way.
+    AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    TSingleInstance instance(InstanceSocketPath(SettingsDirectory()));
     if (!instance.Claim())
         return 0;
     TSystemEnd systemEnd;

@@ -1,11 +1,15 @@
 #include "app/timerkeeper.h"
 
+#include <QDir>
+#include <QString>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "app/programfiles.h"
 #include "app/slotlist.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -60,7 +64,7 @@ void KeepTimers(bool on) {
 }
 
 std::string TimersPath() {
-    return AppDir + kTimersName;
+    return SettingsDirectory() + kTimersName;
 }
 
 TKeptSlot KeptSlot(const TTimerSlot& slot) {
@@ -123,6 +127,7 @@ void SaveTimers() {
     for (int32_t i = 0; i < SlotCount; ++i)
         kept.push_back(KeptSlot(Slots[i]));
     try {
+        QDir().mkpath(QString::fromStdString(SettingsDirectory())); // an installed program's
         WriteTimersFile(TimersPath(), kept);
         lastSaveFailed = false;
     } catch (const TTimersFileError& error) {

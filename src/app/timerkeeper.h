@@ -17,7 +17,7 @@
 // by tests leave the disk alone.
 void KeepTimers(bool on);
 
-// timers.dat in the directory of settings.dat.
+// timers.dat in the directory of settings.dat, which follows the same rules.
 std::string TimersPath();
 
 // The slot as the file keeps it, its deadline moved from the boot-time clock to the wall

@@ -85,7 +85,10 @@ class KeepTest : public WindowTest {
         Start();
     }
 
-    void Put(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    void Put(const std::string& text) const { Put(path, text); }
+    void Put(const std::string& file, const std::string& text) const {
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     std::string Content(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
@@ -402,15 +405,19 @@ TEST_F(KeepTest, WindowsWithoutKeepingLeaveTheDiskAlone) {
 // only after a write has worked in between.
 TEST_F(KeepTest, AFailedWriteIsReportedOnceUntilOneWorks) {
     Start();
-    AppDir = (dir / "gone").string() + "/";
+    const fs::path blocker = dir / "blocker"; // a file where the directory should be
+    Put(blocker.string(), "");
+    AppDir = blocker.string() + "/";
     SetTime(0, 0, 5, 0);
     SetTime(0, 0, 6, 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].Text.find("gone/timers.dat"), std::string::npos) << messages[0].Text;
-    fs::create_directories(dir / "gone");
-    SetTime(0, 0, 7, 0);
+    EXPECT_NE(messages[0].Text.find("blocker/timers.dat"), std::string::npos) << messages[0].Text;
+    fs::remove(blocker);
+    SetTime(0, 0, 7, 0); // the directory is made, and the write works
+    EXPECT_TRUE(fs::exists(blocker / "timers.dat"));
     EXPECT_EQ(messages.size(), 1u);
-    fs::remove_all(dir / "gone");
+    fs::remove_all(blocker);
+    Put(blocker.string(), "");
     SetTime(0, 0, 8, 0);
     EXPECT_EQ(messages.size(), 2u);
 }
