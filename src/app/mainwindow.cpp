@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/about.h"
+#include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/maker.h"
@@ -53,12 +54,15 @@ TF_Main::TF_Main() {
     F_Main = this;
     setUpDesign();
     Application.SetMainForm(this);
+    SetNoticeActionHandler(AlarmNoticeAction);
     FormCreate();
 }
 
 TF_Main::~TF_Main() {
     if (F_Main != this)
         return; // the globals belong to a newer window
+    SetNoticeActionHandler({});
+    WithdrawAlarmNotices();
     FormDestroy();
     F_Main = nullptr;
 }

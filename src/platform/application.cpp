@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 TApplication Application;
@@ -18,19 +18,29 @@ void TApplication::SetMainForm(QWidget* form) {
 }
 
 void TApplication::Restore() {
-    if (mainForm_ && mainForm_->isMinimized())
-        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+    if (!mainForm_ || !mainForm_->isMinimized())
+        return;
+    // Mapped again without the activation a newly shown window asks of the window manager.
+    const bool quiet = mainForm_->testAttribute(Qt::WA_ShowWithoutActivating);
+    mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
+    mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+    mainForm_->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
 }
 
 void TApplication::BringToFront() {
     if (!mainForm_)
         return;
     mainForm_->raise();
-    mainForm_->activateWindow();
+    QApplication::alert(mainForm_);
+}
+
+void TApplication::Activate() {
+    if (mainForm_)
+        mainForm_->activateWindow();
 }
 
 std::string TApplication::ExeName() const {
-    return QCoreApplication::applicationFilePath().toStdString();
+    return QApplication::applicationFilePath().toStdString();
 }
 
 namespace {
