@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/restorewindow.h"
+
 TApplication Application;
 
 void TApplication::SetTitle(const std::string& title) {
@@ -18,13 +20,8 @@ void TApplication::SetMainForm(QWidget* form) {
 }
 
 void TApplication::Restore() {
-    if (!mainForm_ || !mainForm_->isMinimized())
-        return;
-    // Mapped again without the activation a newly shown window asks of the window manager.
-    const bool quiet = mainForm_->testAttribute(Qt::WA_ShowWithoutActivating);
-    mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
-    mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
-    mainForm_->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (mainForm_ && mainForm_->isMinimized())
+        RestoreWithoutFocus(*mainForm_);
 }
 
 void TApplication::BringToFront() {

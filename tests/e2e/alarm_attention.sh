@@ -13,8 +13,8 @@ cp "$1" "$work/tarnbell"
 printf 'SoundTurn=0\r\nSizeIndex=0\r\n' >"$work/settings.dat"
 
 start_helper openbox --sm-disable
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for wm_ready || fail "openbox did not start"
 
 start_program
 set_one_minute 0
@@ -35,7 +35,9 @@ stack_position() {
   xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr ',' '\n' |
     while read -r id; do printf '%d\n' "$id"; done | grep -nx "$1" | cut -d: -f1
 }
-urgent() { xprop -id "$window" WM_HINTS | grep -qi 'urgen'; }
+# Qt marks a window that wants attention with the EWMH state, which the window manager
+# shows as an urgent window.
+urgent() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_DEMANDS_ATTENTION; }
 
 [ "$(active)" = "$other" ] || fail "xmessage is not the active window"
 mapped && fail "the window is not minimised"
@@ -52,6 +54,6 @@ above=$(stack_position "$window")
 below=$(stack_position "$other")
 [ -n "$above" ] && [ -n "$below" ] && [ "$above" -gt "$below" ] ||
   fail "the window is not above xmessage: positions $above and $below"
-urgent || fail "the window carries no urgency hint: $(xprop -id "$window" WM_HINTS)"
+urgent || fail "the window does not ask for attention: $(xprop -id "$window" _NET_WM_STATE)"
 
 echo "e2e: the window came back above xmessage, urgent, and xmessage kept the focus"
