@@ -24,8 +24,12 @@ HOME="$work/pulse-home" start_helper pulseaudio --daemonize=no --use-pid-file=no
   --load="module-null-sink sink_name=tarnbell_test"
 export PULSE_SERVER="unix:$work/pulse-socket"
 wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
+# A stream of silence keeps the sink running, so its monitor delivers every moment and not
+# only those when something plays.
+start_helper pacat --latency-msec=50 /dev/zero
 
-# record NAME SECONDS: records the sink for that long into NAME.raw.
+# record NAME SECONDS: records the sink for that long into NAME.raw; the first few tenths
+# of a second go to setting up the recording.
 record() {
   timeout "$2" parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
     --channels=2 --latency-msec=20 >"$work/$1.raw" || true
@@ -51,7 +55,7 @@ counts() { title | grep -Eq '^00:00:[0-5][0-9]$'; }
 # The Settings menu: its title stands right of "Timer" in the menu bar; Down steps from
 # the top of the menu: Mute, then the alarm sounds in name order.
 settings_menu_item() {
-  xdotool mousemove --window "$window" 60 8 click 1
+  xdotool mousemove --window "$window" 80 8 click 1
   sleep 0.5
   xdotool key --repeat "$1" Down
   xdotool key Return
@@ -73,24 +77,27 @@ click_run 0
 wait_for counts || fail "the first timer did not start: the title is '$(title)'"
 # The second timer rings this much later than the first: enough to check the loop, the
 # reset and to mute in between.
-sleep 9
+sleep 10
 click_run 1
 
 record counting 1.5
 expect_silent counting "while the timers count"
 
+# The recordings after a sound starts last 1.7 s; the next one starts 0.4 s after the
+# sound's own length.
+after_length() { awk -v l="$(soxi -D "$work/$1.wav")" 'BEGIN { print l + 0.4 - 1.7 }'; }
+
 wait_up_to 60 rings || fail "the first timer did not ring: the title is '$(title)'"
-sleep 0.3
-record ringing 1
+sleep 0.2
+record ringing 1.5
 expect_heard ringing "the first alarm"
-loop_at=$(soxi -D "$work/alarm01.wav")
-sleep "$(awk -v l="$loop_at" 'BEGIN { print l - 0.8 }')"
-record looped 1
-expect_heard looped "the alarm after its own length, $loop_at s"
+sleep "$(after_length alarm01)"
+record looped 1.5
+expect_heard looped "the alarm after its own length"
 
 click_run 0 # Reset
-sleep 0.3
-record reset 1
+sleep 0.2
+record reset 1.5
 expect_silent reset "after Reset"
 wait_for counts || fail "the second timer is not counting: the title is '$(title)'"
 
@@ -104,13 +111,16 @@ difference=$(compare -metric AE "$work/pulse1.png" "$work/pulse2.png" null: 2>&1
 [ "${difference%% *}" -gt 100 ] || fail "the muted timer's face does not pulse: $difference pixels changed"
 
 settings_menu_item 3 # alarm02
-sleep 0.3
-record preview 1
+sleep 0.2
+record preview 1.5
 expect_heard preview "the sound chosen in the Settings menu"
-once=$(soxi -D "$work/alarm02.wav")
-sleep "$(awk -v l="$once" 'BEGIN { print l - 0.8 }')"
-record after_preview 1
-expect_silent after_preview "the chosen sound after its own length, $once s"
+sleep "$(after_length alarm02)"
+record after_preview 1.5
+expect_silent after_preview "the chosen sound after its own length"
 
+peaks=""
+for name in counting ringing looped reset muted preview after_preview; do
+  peaks+=" $name $(peak "$name"),"
+done
 echo "e2e: silent while counting, heard ringing and looped, silenced by Reset and Mute," \
-  "the chosen sound played once"
+  "the chosen sound played once; peaks:${peaks%,}"

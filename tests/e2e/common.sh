@@ -20,8 +20,9 @@ cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
   fi
-  for helper in "${helpers[@]}"; do
-    kill "$helper" 2>/dev/null || true
+  # Last started, first stopped: a helper may be a client of an earlier one.
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
+    kill "${helpers[i]}" 2>/dev/null || true
   done
   wait 2>/dev/null || true
   rm -rf "$work"
