@@ -24,8 +24,8 @@ wait_for counting || fail "the timer did not start: the title is '$(xdotool getw
 
 xdotool windowminimize --sync "$window"
 start_helper xmessage -geometry 400x200+100+100 "another program"
-wait_for xdotool search --onlyvisible --pid "${helpers[-1]}" --name . || fail "xmessage did not appear"
-other=$(xdotool search --onlyvisible --pid "${helpers[-1]}" --name . | head -n 1)
+wait_for xdotool search --all --onlyvisible --pid "${helpers[-1]}" --name . || fail "xmessage did not appear"
+other=$(xdotool search --all --onlyvisible --pid "${helpers[-1]}" --name . | head -n 1)
 xdotool windowactivate --sync "$other"
 
 active() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }

@@ -69,7 +69,7 @@ face_shot() {
 
 start_program
 xdotool key --window "$window" ctrl+a
-wait_for xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window"
+wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window"
 sleep 0.5
 set_one_minute 0
 set_one_minute 1

@@ -67,8 +67,8 @@ wait_up_to() {
 start_program() {
   "$work/tarnbell" &
   pid=$!
-  wait_for xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
+  wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
   xdotool windowfocus --sync "$window"
 }
 
