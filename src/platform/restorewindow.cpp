@@ -49,7 +49,10 @@ void AskForNormalState(xcb_connection_t* connection, xcb_window_t window) {
 } // namespace
 
 void RestoreWithoutFocus(QWidget& window) {
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // Only the xcb platform has a connection to ask through; others may still answer as
+    // X11 applications.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && QGuiApplication::platformName() == "xcb" && x11->connection())
         AskForNormalState(x11->connection(), xcb_window_t(window.winId()));
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }

@@ -23,9 +23,10 @@ counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:5[0-9]$'; }
 wait_for counting || fail "the timer did not start: the title is '$(xdotool getwindowname "$window")'"
 
 xdotool windowminimize --sync "$window"
-start_helper xmessage -geometry 400x200+100+100 "another program"
-wait_for xdotool search --all --onlyvisible --pid "${helpers[-1]}" --name . || fail "xmessage did not appear"
-other=$(xdotool search --all --onlyvisible --pid "${helpers[-1]}" --name . | head -n 1)
+# xmessage sets no process id on its window: it is found by its own title.
+start_helper xmessage -title "another program" -geometry 400x200+100+100 "typing here"
+wait_for xdotool search --onlyvisible --name '^another program$' || fail "xmessage did not appear"
+other=$(xdotool search --onlyvisible --name '^another program$' | head -n 1)
 xdotool windowactivate --sync "$other"
 
 active() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//')"; }
