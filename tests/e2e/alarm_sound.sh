@@ -103,12 +103,18 @@ wait_for counts || fail "the second timer is not counting: the title is '$(title
 
 settings_menu_item 1 # Mute
 wait_up_to 15 rings || fail "the second timer did not ring: the title is '$(title)'"
+# Three looks at the face: two moments of a pulse can look alike, three cannot.
 face_shot 1 pulse1
-record muted 1.5
+sleep 0.3
 face_shot 1 pulse2
+record muted 1.5
+face_shot 1 pulse3
 expect_silent muted "the muted alarm"
-difference=$(compare -metric AE "$work/pulse1.png" "$work/pulse2.png" null: 2>&1 || true)
-[ "${difference%% *}" -gt 100 ] || fail "the muted timer's face does not pulse: $difference pixels changed"
+changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
+first=$(changed pulse1 pulse2)
+second=$(changed pulse2 pulse3)
+[ "${first%% *}" -gt 100 ] || [ "${second%% *}" -gt 100 ] ||
+  fail "the muted timer's face does not pulse: $first and $second pixels changed"
 
 settings_menu_item 3 # alarm02
 sleep 0.2

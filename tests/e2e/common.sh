@@ -23,6 +23,7 @@ cleanup() {
   # Last started, first stopped: a helper may be a client of an earlier one.
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
     kill "${helpers[i]}" 2>/dev/null || true
+    wait "${helpers[i]}" 2>/dev/null || true
   done
   wait 2>/dev/null || true
   rm -rf "$work"
