@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
+
+#include "platform/resources.h"
 
 #include "platform/restorewindow.h"
 
@@ -38,6 +41,20 @@ void TApplication::Activate() {
 
 std::string TApplication::ExeName() const {
     return QApplication::applicationFilePath().toStdString();
+}
+
+QIcon ProgramIcon() {
+    // Decoded once; every window shares the one icon.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const TResource* resource : ProgramResources().OfType("ICON")) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(resource->Data.data(), uint(resource->Data.size()), "PNG"))
+                sizes.addPixmap(pixmap);
+        }
+        return sizes;
+    }();
+    return icon;
 }
 
 namespace {
