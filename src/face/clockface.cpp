@@ -117,6 +117,45 @@ void CloseGapAtP4(const TPoint& p4) {
         }
 }
 
+// The pixels of buffer inside box (Right and Bottom exclusive) as a buffer of their own,
+// so that a flood cannot run beyond the box.
+TPixelBuffer Window(const TPixelBuffer& buffer, const TRect& box) {
+    TPixelBuffer window = buffer;
+    window.Bitmap = nullptr;
+    window.Width = box.Right - box.Left;
+    window.Height = box.Bottom - box.Top;
+    window.Bits = PixelAddress(buffer, box.Left, box.Bottom - 1); // rows run bottom-up
+    window.ImageSize = 0;
+    return window;
+}
+
+// Where the strokes of a wide pen meet at the tip they can close off a pixel or two that
+// the fill from the centre cannot reach, and the face would show through. Whatever part
+// of the hand's box the outside cannot reach lies inside the outline: it takes the fill.
+void FillPockets(const TRect& box) {
+    constexpr TColor kOutside = 0x000000; // never drawn on the hand layer
+    TPixelBuffer window = Window(HandLayer, box);
+    if (window.Width <= 0 || window.Height <= 0 || ReadPixel(window, 0, 0) != kKeyColour)
+        return;
+    TRect unused;
+    SeedFill(window, 0, 0, kOutside, false, unused);
+    auto put = [](uint8_t* p, TColor colour) {
+        p[0] = uint8_t(colour >> 16);
+        p[1] = uint8_t(colour >> 8);
+        p[2] = uint8_t(colour);
+    };
+    for (int32_t y = 0; y < window.Height; ++y) {
+        uint8_t* p = RowAddress(window, y);
+        for (int32_t x = 0; x < window.Width; ++x, p += 3) {
+            const TColor colour = PixelColor(p);
+            if (colour == kKeyColour)
+                put(p, kHandFill);
+            else if (colour == kOutside)
+                put(p, kKeyColour);
+        }
+    }
+}
+
 // The square that holds the outline points, the tail's half circle and the pen's reach.
 TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
     const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
@@ -247,6 +286,7 @@ TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     }
     TRect unused;
     SeedFill(HandLayer, cx, cy, kHandFill, false, unused);
+    FillPockets(box);
     return box;
 }
 
