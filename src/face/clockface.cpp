@@ -130,28 +130,45 @@ TPixelBuffer Window(const TPixelBuffer& buffer, const TRect& box) {
 }
 
 // Where the strokes of a wide pen meet at the tip they can close off a pixel or two that
-// the fill from the centre cannot reach, and the face would show through. Whatever part
-// of the hand's box the outside cannot reach lies inside the outline: it takes the fill.
-void FillPockets(const TRect& box) {
+// the fill from the centre cannot reach, and the face would show through. Around the
+// tip, whatever the outside - every key pixel on the border of that square - cannot reach
+// lies inside the outline: it takes the fill. The rest of the hand is too wide for this.
+void FillPockets(const THandPoints& p, const TRect& box) {
     constexpr TColor kOutside = 0x000000; // never drawn on the hand layer
-    TPixelBuffer window = Window(HandLayer, box);
-    if (window.Width <= 0 || window.Height <= 0 || ReadPixel(window, 0, 0) != kKeyColour)
+    const int32_t reach = Metrics.HandPenWidth + 2;
+    const TRect tip{std::max(std::min({p[1].X, p[2].X, p[3].X}) - reach, box.Left),
+                    std::max(std::min({p[1].Y, p[2].Y, p[3].Y}) - reach, box.Top),
+                    std::min(std::max({p[1].X, p[2].X, p[3].X}) + reach + 1, box.Right),
+                    std::min(std::max({p[1].Y, p[2].Y, p[3].Y}) + reach + 1, box.Bottom)};
+    if (tip.Right <= tip.Left || tip.Bottom <= tip.Top)
         return;
+    TPixelBuffer window = Window(HandLayer, tip);
     TRect unused;
-    SeedFill(window, 0, 0, kOutside, false, unused);
-    auto put = [](uint8_t* p, TColor colour) {
-        p[0] = uint8_t(colour >> 16);
-        p[1] = uint8_t(colour >> 8);
-        p[2] = uint8_t(colour);
+    auto outsideFrom = [&](int32_t x, int32_t y) {
+        if (ReadPixel(window, x, y) == kKeyColour)
+            SeedFill(window, x, y, kOutside, false, unused);
+    };
+    for (int32_t x = 0; x < window.Width; ++x) {
+        outsideFrom(x, 0);
+        outsideFrom(x, window.Height - 1);
+    }
+    for (int32_t y = 0; y < window.Height; ++y) {
+        outsideFrom(0, y);
+        outsideFrom(window.Width - 1, y);
+    }
+    auto put = [](uint8_t* q, TColor colour) {
+        q[0] = uint8_t(colour >> 16);
+        q[1] = uint8_t(colour >> 8);
+        q[2] = uint8_t(colour);
     };
     for (int32_t y = 0; y < window.Height; ++y) {
-        uint8_t* p = RowAddress(window, y);
-        for (int32_t x = 0; x < window.Width; ++x, p += 3) {
-            const TColor colour = PixelColor(p);
+        uint8_t* q = RowAddress(window, y);
+        for (int32_t x = 0; x < window.Width; ++x, q += 3) {
+            const TColor colour = PixelColor(q);
             if (colour == kKeyColour)
-                put(p, kHandFill);
+                put(q, kHandFill);
             else if (colour == kOutside)
-                put(p, kKeyColour);
+                put(q, kKeyColour);
         }
     }
 }
@@ -286,7 +303,7 @@ TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     }
     TRect unused;
     SeedFill(HandLayer, cx, cy, kHandFill, false, unused);
-    FillPockets(box);
+    FillPockets(p, box);
     return box;
 }
 
