@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QMenu>
 #include <QString>
 
@@ -16,6 +15,7 @@
 #include "layout/metrics.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "platform/wavefile.h"
 
 int32_t AlarmSoundCount = 0;
 
@@ -24,8 +24,10 @@ namespace {
 const char* const kSettingsName = "settings.dat";
 const char* const kDefaultAlarm = "alarm01";
 
+// The ".wav" of a name on offer may be in any letter case: the file must be found by the
+// same rule the sound service plays it by.
 bool SoundFileExists(const std::string& name) {
-    return QFileInfo(QString::fromStdString(AppDir + name + ".wav")).isFile();
+    return !FindWaveFile(AppDir, name).empty();
 }
 
 // The alarm items, in menu order: the items between "Mute" and the separator.
@@ -127,13 +129,8 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
     CheckAlarmItem(form);
     UpdateMuteLabel(form);
 
-    std::optional<std::vector<TSettingsLine>> lines;
-    try {
-        lines = ReadSettingsFile(AppDir + kSettingsName);
-    } catch (const TSettingsError& error) {
-        ShowError(error.what()); // the defaults stand
-        return;
-    }
+    const std::optional<std::vector<TSettingsLine>> lines =
+        ReadSettingsFile(AppDir + kSettingsName); // on an error the defaults stand
     if (!lines)
         return;
     for (const TSettingsLine& line : *lines)
