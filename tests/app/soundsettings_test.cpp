@@ -75,7 +75,7 @@ TEST_F(SoundSettingsTest, OffersAlarmFilesBelowMuteInListOrder) {
     Touch(".alarm00.wav");
     fs::create_directory(dir / "alarm9.wav");
     Start();
-    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm01", "Alarm02"}));
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm01", "Alarm02"}));
     EXPECT_EQ(AlarmSoundCount, 2);
     EXPECT_EQ(Checked(), "alarm01") << "alarm01 is the default sound";
     EXPECT_EQ(AlarmSoundName, "alarm01");
@@ -92,7 +92,7 @@ TEST_F(SoundSettingsTest, SingleOtherAlarmBecomesTheDefault) {
 
 TEST_F(SoundSettingsTest, NoSoundsAndNoSettingsStartMuted) {
     Start();
-    EXPECT_EQ(SoundItems(), std::vector<std::string>{"Mute"});
+    EXPECT_EQ(SoundItems(), std::vector<std::string>{"&Mute"});
     EXPECT_TRUE(form->MI_SoundMute->isChecked());
     EXPECT_TRUE(MuteShown());
     EXPECT_EQ(AlarmSoundName, "");

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# End-to-end with the keyboard only, under Xvfb and openbox: Tab to the first face, type
+# "2" and Enter (two minutes set), Space (runs: the title counts down from 00:01:59),
+# Space (paused), Home (cleared to 0:00, so Space runs nothing), then Alt+T opens the
+# Timer menu, whose last item, Exit, closes the window.
+#   keyboard.sh PATH_TO_TARNBELL
+set -euo pipefail
+
+source "$(dirname "$0")/common.sh" "$0" "$@"
+
+cp "$1" "$work/tarnbell"
+printf 'SizeIndex=0\r\n' >"$work/settings.dat"
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null || true; cleanup' EXIT
+
+start_program
+title() { xdotool getwindowname "$window"; }
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+
+xdotool key --window "$window" Tab
+xdotool type --window "$window" 2
+entry_open() { xdotool search --onlyvisible --pid "$pid" --name '^Set Time$'; }
+wait_for entry_open || fail "typing a digit on the face opened no time entry"
+xdotool key Return
+entry_closed() { ! entry_open; }
+wait_for entry_closed || fail "Enter did not close the time entry"
+
+xdotool key --window "$window" space
+counting() { title | grep -Eq '^00:01:5[0-9]$'; }
+wait_for counting || fail "after Space the title shows '$(title)', not two minutes running down"
+first=$(title)
+
+xdotool key --window "$window" space
+paused() { [ "$(title)" = Tarnbell ]; }
+wait_for paused || fail "the second Space did not pause: the title shows '$(title)'"
+
+# Cleared, the timer has nothing to run: Space must leave it stopped.
+xdotool key --window "$window" Home
+xdotool key --window "$window" space
+sleep 1.5
+[ "$(title)" = Tarnbell ] || fail "after Home, Space ran the timer: the title shows '$(title)'"
+
+before=$(windows)
+xdotool key --window "$window" alt+t
+menu_open() { [ "$(windows)" -gt "$before" ]; }
+wait_for menu_open || fail "Alt+T opened no menu"
+xdotool key Up Return
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for gone || fail "Exit, the Timer menu's last item, did not close the window"
+wait "$pid" || fail "the program ended with an error"
+pid=""
+echo "e2e: by keyboard alone two minutes were typed, run from $first, paused, cleared, and Alt+T opened the Timer menu"
