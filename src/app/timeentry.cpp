@@ -36,7 +36,12 @@ void TF_TimeEntry::showEvent(QShowEvent* event) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     E_Time->setFocus();
-    E_Time->end(false); // a digit that opened the dialog stays, and typing goes on after it
+}
+
+void TF_TimeEntry::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible)
+        E_Time->end(false);
 }
 
 void TF_TimeEntry::E_TimeChange() {

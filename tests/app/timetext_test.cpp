@@ -56,8 +56,7 @@ TEST(TimeTextTest, ReadsTypedTimes) {
     for (const ReadCase& c : cases) {
         const TTimeReading reading = ReadTypedTime(c.text);
         EXPECT_EQ(reading.Time.has_value(), c.read) << '"' << c.text << '"';
-        if (c.read && reading.Time)
-            EXPECT_EQ(*reading.Time, c.time) << '"' << c.text << '"';
+        EXPECT_EQ(reading.Time.value_or(TTypedTime{}), c.time) << '"' << c.text << '"';
         EXPECT_EQ(reading.Words, c.words) << '"' << c.text << '"';
     }
 }
