@@ -21,6 +21,7 @@ TTimeEntry& Replacement() {
 TF_TimeEntry::TF_TimeEntry(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     L_Prompt->setBuddy(E_Time); // the line's accessible name
+    E_Time->installEventFilter(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     connect(E_Time, &QLineEdit::textChanged, this, &TF_TimeEntry::E_TimeChange);
@@ -38,10 +39,12 @@ void TF_TimeEntry::showEvent(QShowEvent* event) {
     E_Time->setFocus();
 }
 
-void TF_TimeEntry::setVisible(bool visible) {
-    QDialog::setVisible(visible);
-    if (visible)
-        E_Time->end(false);
+bool TF_TimeEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != E_Time || event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
+    E_Time->event(event);
+    E_Time->end(false);
+    return true;
 }
 
 void TF_TimeEntry::E_TimeChange() {

@@ -23,11 +23,10 @@ class TF_TimeEntry : public QDialog, public Ui_TF_TimeEntry {
     // The time the text reads as; nothing while it cannot be read.
     std::optional<TTypedTime> Time() const { return reading_.Time; }
 
-    // Showing the dialog focuses the line, which selects its text; the digit that opened
-    // the dialog must not be selected, or typing on would replace it.
-    void setVisible(bool visible) override;
-
   protected:
+    // The line selects its text when it gets the focus; the digit that opened the dialog
+    // must not be selected, or typing on would replace it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

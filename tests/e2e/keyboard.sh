@@ -21,10 +21,10 @@ windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 xdotool key --window "$window" Tab
 xdotool type --window "$window" 2
-entry_open() { xdotool search --onlyvisible --pid "$pid" --name '^Set Time$'; }
-wait_for entry_open || fail "typing a digit on the face opened no time entry"
+entry_active() { [ "$(xdotool getactivewindow getwindowname)" = "Set Time" ]; }
+wait_for entry_active || fail "typing a digit on the face opened no time entry"
 xdotool key Return
-entry_closed() { ! entry_open; }
+entry_closed() { ! xdotool search --all --onlyvisible --pid "$pid" --name '^Set Time$'; }
 wait_for entry_closed || fail "Enter did not close the time entry"
 
 xdotool key --window "$window" space
