@@ -91,7 +91,9 @@ bool TSlotKeys::faceEvent(int32_t index, QEvent* event) {
         return false;
     }
     case QEvent::FocusOut:
-        mark_->Mark(nullptr, 0, 0);
+        // A context menu or a menu of the menu bar keeps the mark on the face it acts on.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            mark_->Mark(nullptr, 0, 0);
         return false;
     case QEvent::KeyPress:
         if (!marking_) {

@@ -314,6 +314,9 @@ TEST_F(SlotKeysTest, FocusMarkLiesAroundTheFaceAndLeavesItsPixels) {
     EXPECT_EQ(around.pixelColor(around.width() / 2, around.height() - 1), highlight);
     EXPECT_EQ(form->P_Form->grab(face).toImage(), before); // the face's pixels as they were
 
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(Face(1), &toMenu);
+    EXPECT_FALSE(mark->isHidden()); // a menu open on the face keeps it marked
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(Face(1), &out);
     EXPECT_TRUE(mark->isHidden());
