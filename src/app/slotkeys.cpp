@@ -1,6 +1,5 @@
 #include "app/slotkeys.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenuBar>
@@ -22,7 +21,8 @@ namespace {
 // Watches the faces and the Run buttons of all slots.
 class TSlotKeys : public QObject {
   public:
-    TSlotKeys(TF_Main& form) : QObject(&form), form_(form), mark_(new TFocusMark(form.P_Form)) {}
+    explicit TSlotKeys(TF_Main& form)
+        : QObject(&form), form_(form), mark_(new TFocusMark(form.P_Form)) {}
 
     TFocusMark* Mark() const { return mark_; }
     int32_t LastSlot() const { return lastSlot_; }
