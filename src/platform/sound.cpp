@@ -29,9 +29,9 @@ void TQtSoundService::Stop() {
 }
 
 std::string TQtSoundService::findFile(const std::string& name) const {
-    const std::string directory =
-        directory_.empty() ? QCoreApplication::applicationDirPath().toStdString() : directory_;
-    return FindSoundFile(directory, name);
+    if (directories_.empty())
+        return FindSoundFile(QCoreApplication::applicationDirPath().toStdString(), name);
+    return FindSoundFile(directories_, name);
 }
 
 // Made on the first request, so a program that plays nothing never opens the audio device;
@@ -54,6 +54,10 @@ TSoundService* current = &qtService;
 
 TSoundService& SoundService() {
     return *current;
+}
+
+void SetSoundDirectories(std::vector<std::string> directories) {
+    qtService.SetDirectories(std::move(directories));
 }
 
 TSoundService* ReplaceSoundService(TSoundService* service) {
