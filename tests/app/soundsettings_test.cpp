@@ -274,7 +274,7 @@ TEST_F(InstalledSoundSettingsTest, OffersShippedAndUsersSoundsAndKeepsSettingsPe
     Touch("data/tarnbell/sounds/Alarm02.wav"); // shadows the shipped alarm02
     Touch("data/tarnbell/sounds/alarm00.wav");
     StartInstalled();
-    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm00", "alarm01", "Alarm02"}));
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm00", "alarm01", "Alarm02"}));
     EXPECT_EQ(Checked(), "alarm01");
 
     AlarmNameClick(*form, form->MI_Set->actions()[1]);
