@@ -14,6 +14,7 @@
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
 #include "platform/application.h"
+#include "platform/notifier.h"
 #include "platform/singleinstance.h"
 #include "platform/systemend.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
     KeepTimers(true);
+    TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
+    ReplaceNotifier(&notifier);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();

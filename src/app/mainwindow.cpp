@@ -9,12 +9,14 @@
 #include <stdexcept>
 
 #include "app/about.h"
+#include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/handsetting.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
 #include "app/slotcontrols.h"
+#include "app/slotkeys.h"
 #include "app/slotlist.h"
 #include "app/timerkeeper.h"
 #include "app/timerslot.h"
@@ -26,6 +28,7 @@
 #include "layout/ladder.h"
 #include "layout/metrics.h"
 #include "myimage/png.h"
+#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -66,12 +69,15 @@ TF_Main::TF_Main() {
     F_Main = this;
     setUpDesign();
     Application.SetMainForm(this);
+    SetNoticeActionHandler(AlarmNoticeAction);
     FormCreate();
 }
 
 TF_Main::~TF_Main() {
     if (F_Main != this)
         return; // the globals belong to a newer window
+    SetNoticeActionHandler({});
+    WithdrawAlarmNotices();
     FormDestroy();
     F_Main = nullptr;
 }
@@ -141,6 +147,7 @@ void TF_Main::FormCreate() {
 
     for (int32_t n = 0; n < kSlotCapacity; ++n)
         CreateSlotControls(*this, n);
+    SetUpKeyboard(*this);
 
     BuildSizeLadder(ScreenMetrics());
     // A file that cannot be read fails both reads alike: it is reported once, at the end,
@@ -251,6 +258,7 @@ void TF_Main::L_Comment0Click(QObject* sender) {
     if (!note)
         return;
     slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+    NotifyAccessibleName(slot.ClockImage); // the face is named after the note
     SaveTimers();
 }
 

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
 #include "app/timerkeeper.h"
+#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -60,10 +62,12 @@ void RaiseAlarm(TTimerSlot& slot) {
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
     if (!F_Main->MI_SoundMute->isChecked())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+    ShowAlarmNotice(slot);
     F_Main->T_RestoreApp->SetEnabled(false);
     F_Main->T_RestoreApp->SetInterval(100);
     F_Main->T_RestoreApp->SetEnabled(true);
     Application.SetTitle(kAppTitle);
+    NotifyAccessibleAlert(slot.ClockImage);
 }
 
 } // namespace
@@ -132,6 +136,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         // One sound plays for the whole program: this silences every ringing slot.
         if (!F_Main->MI_SoundMute->isChecked())
             SoundService().Stop();
+        WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
         TakeTimeFromLabels(slot);
         ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
@@ -144,6 +149,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
+    NotifyAccessibleValue(slot.ClockImage);
     SaveTimers();
 }
 
@@ -179,6 +185,7 @@ void CountDown(TTimerSlot& slot) {
     }
     SetSlotDigits(slot, hours, minutes, seconds);
     UpdateDigitColours(slot, slot.Remaining < 0);
+    NotifyAccessibleValue(slot.ClockImage);
     if (alarmDue)
         RaiseAlarm(slot);
 }
