@@ -1,6 +1,7 @@
 #include "app/windowlayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/mainwindow.h"
 #include "app/sizepictures.h"
@@ -57,7 +58,10 @@ void PlaceSlot(int32_t k) {
     slot.TextPanel->setGeometry(left, Bottom(*slot.ClockImage) + Metrics.PanelGap,
                                 Metrics.PanelWidth, Metrics.PanelHeight);
     slot.TextPanel->show();
-    slot.DigitBkgImage->setGeometry(0, 0, size, Metrics.DigitBkgHeight);
+    // Tall enough for every row of the picture, which rounding may make a fraction of a
+    // logical pixel taller than the digit row's height.
+    const int32_t digitBkgHeight = int32_t(std::ceil(FaceMetrics.DigitBkgHeight / PictureRatio));
+    slot.DigitBkgImage->setGeometry(0, 0, size, digitBkgHeight);
 
     PlaceDigits(slot, size, DigitCellWidth);
 

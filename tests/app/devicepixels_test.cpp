@@ -47,6 +47,8 @@ TEST_P(DevicePixelsTest, FaceIsDrawnAtDevicePixelsAndShownOneToOne) {
     ASSERT_EQ(slot.Face.Height, device);
     EXPECT_EQ(slot.DigitBkgImage->Picture().Width(), device);
     EXPECT_EQ(slot.DigitBkgImage->Picture().Height(), FaceMetrics.DigitBkgHeight);
+    EXPECT_GE(slot.DigitBkgImage->height() * ratio, FaceMetrics.DigitBkgHeight)
+        << "the digit background's bottom rim is cut off";
 
     const QImage shown = slot.ClockImage->grab().toImage();
     ASSERT_GE(shown.width(), device);

@@ -25,7 +25,8 @@ side=$(python3 -c "print(round(172 * $scale))")
 face_on_screen() {
   local name=$1
   shift
-  QT_QPA_PLATFORM=offscreen "$render_face" --size "$side" "$@" --out "$work/$name-face.png"
+  # On the same scaled screen: Qt draws the numerals unhinted when it scales.
+  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$render_face" --size "$side" "$@" --out "$work/$name-face.png"
   sleep 0.5 # the window has painted
   import -window root "$work/$name.png"
   [ -z "${TARNBELL_SHOTS:-}" ] || cp "$work/$name.png" "$work/$name-face.png" "$TARNBELL_SHOTS/"
