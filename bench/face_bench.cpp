@@ -37,7 +37,7 @@ void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
         myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
     }
     TPictureHolder hand, white, alarm, digits, clock;
-    RebuildSizePictures({hand, white, alarm, digits}, size);
+    RebuildSizePictures({hand, white, alarm, digits}, size, size);
     myimage::TPixelBuffer buffer;
     PrepareImageBuffer(clock, buffer, size);
     THandPoints points{};

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         BuildDotSprites();
         myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
         TPictureHolder hand, white, alarm, digits, clock;
-        RebuildSizePictures({hand, white, alarm, digits}, o.size);
+        RebuildSizePictures({hand, white, alarm, digits}, o.size, o.size);
         myimage::TPixelBuffer face;
         PrepareImageBuffer(clock, face, o.size);
         THandPoints handPoints{};

@@ -12,12 +12,13 @@ void PrepareImageBuffer(TPictureHolder& image, TPixelBuffer& buffer, int32_t sid
     AttachBitmap(image.Picture(), buffer);
 }
 
-void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize) {
+void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize) {
     ComputeLayoutMetrics(Metrics, clockSize);
-    PrepareImageBuffer(pictures.DrawHand, HandLayer, clockSize);
-    DrawFaceSkin(pictures.SkinFaceWhite, clockSize, false);
+    ComputeLayoutMetrics(FaceMetrics, faceSize);
+    PrepareImageBuffer(pictures.DrawHand, HandLayer, faceSize);
+    DrawFaceSkin(pictures.SkinFaceWhite, faceSize, false);
     AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
-    DrawFaceSkin(pictures.SkinFaceAlarm, clockSize, true);
+    DrawFaceSkin(pictures.SkinFaceAlarm, faceSize, true);
     AttachBitmap(pictures.SkinFaceAlarm.Picture(), FaceAlarm);
     DrawDigitBackground(pictures.SkinDigitBkg);
     AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);

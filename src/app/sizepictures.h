@@ -17,6 +17,7 @@ struct TSizePictures {
 // Gives image a new side x side 24-bit picture and binds buffer to it.
 void PrepareImageBuffer(TPictureHolder& image, myimage::TPixelBuffer& buffer, int32_t side);
 
-// Computes Metrics for clockSize, then repaints the shared pictures and binds HandLayer,
-// FaceWhite, FaceAlarm and DigitBackground to them.
-void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize);
+// Computes Metrics for clockSize and FaceMetrics for faceSize, the clock size in device
+// pixels, then repaints the shared pictures at faceSize and binds HandLayer, FaceWhite,
+// FaceAlarm and DigitBackground to them.
+void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize);

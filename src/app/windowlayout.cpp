@@ -1,6 +1,7 @@
 #include "app/windowlayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/mainwindow.h"
 #include "app/sizepictures.h"
@@ -11,6 +12,9 @@ using myimage::Round;
 int32_t DigitCellWidth = 0;
 
 namespace {
+
+// Device pixels per logical pixel of the screen the shared pictures were last drawn for.
+qreal PictureRatio = 1;
 
 int32_t Right(const QWidget& control) {
     return control.x() + control.width();
@@ -41,10 +45,11 @@ void PlaceSlot(int32_t k) {
     TTimerSlot& slot = Slots[k];
     const int32_t size = Metrics.Size;
 
-    PrepareImageBuffer(*slot.ClockImage, slot.Face, size);
+    PrepareImageBuffer(*slot.ClockImage, slot.Face, FaceMetrics.Size);
+    slot.ClockImage->SetPictureRatio(PictureRatio);
     DrawSlotFace(slot);
     slot.DigitBkgImage->Picture() = F_Main->I_SkinDigitBkg->Picture();
-    slot.DigitBkgImage->Invalidate();
+    slot.DigitBkgImage->SetPictureRatio(PictureRatio);
 
     const int32_t left =
         k == 0 ? Metrics.MarginX : Right(*Slots[k - 1].ClockImage) + 1 + Metrics.MarginX;
@@ -53,7 +58,10 @@ void PlaceSlot(int32_t k) {
     slot.TextPanel->setGeometry(left, Bottom(*slot.ClockImage) + Metrics.PanelGap,
                                 Metrics.PanelWidth, Metrics.PanelHeight);
     slot.TextPanel->show();
-    slot.DigitBkgImage->setGeometry(0, 0, size, Metrics.DigitBkgHeight);
+    // Tall enough for every row of the picture, which rounding may make a fraction of a
+    // logical pixel taller than the digit row's height.
+    const int32_t digitBkgHeight = int32_t(std::ceil(FaceMetrics.DigitBkgHeight / PictureRatio));
+    slot.DigitBkgImage->setGeometry(0, 0, size, digitBkgHeight);
 
     PlaceDigits(slot, size, DigitCellWidth);
 
@@ -94,10 +102,13 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
     F_Main->MI_SizeInc->setEnabled(SizeIndex < kSizeSteps - 1);
     F_Main->MI_SizeDec->setEnabled(SizeIndex > 0);
 
-    if (rebuildImages)
+    if (rebuildImages) {
+        // Faces are drawn at device pixels, so a scaled screen shows them sharp.
+        PictureRatio = F_Main->devicePixelRatioF();
         RebuildSizePictures({*F_Main->I_DrawHand, *F_Main->I_SkinFaceWhite,
                              *F_Main->I_SkinFaceAlarm, *F_Main->I_SkinDigitBkg},
-                            ClockSize);
+                            ClockSize, Round(ClockSize * static_cast<long double>(PictureRatio)));
+    }
     if (!placeControls || SlotCount < 1)
         return;
 

@@ -20,8 +20,9 @@ extern int32_t DigitCellWidth;
 int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder);
 
 // Picks the size, enables the size commands, and with rebuildImages recomputes Metrics
-// and repaints the shared pictures; with placeControls (one timer or more in use) gives
-// every timer in use a fresh face and places its controls, then sizes the window.
+// and repaints the shared pictures at the clock size in device pixels; with placeControls (one
+// timer or more in use) gives every timer in use a fresh face and places its controls, then sizes
+// the window.
 void SetClockSize(int32_t request, bool rebuildImages, bool placeControls);
 
 // Sizes the client area from the last timer in use and places the banner labels and the

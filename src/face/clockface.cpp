@@ -36,12 +36,13 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 std::array<TPoint, kSpiralPointCapacity> SpiralPoints;
 
 TPoint SpiralPoint(double t) {
-    const double r = Metrics.SpiralPitch * t;
-    return {Round(Metrics.CenterX - r * std::sin(t)), Round(Metrics.CenterY - r * std::cos(t))};
+    const double r = FaceMetrics.SpiralPitch * t;
+    return {Round(FaceMetrics.CenterX - r * std::sin(t)),
+            Round(FaceMetrics.CenterY - r * std::cos(t))};
 }
 
 bool InsideFace(const TPoint& p) {
-    return p.X >= 0 && p.X < Metrics.Size && p.Y >= 0 && p.Y < Metrics.Size;
+    return p.X >= 0 && p.X < FaceMetrics.Size && p.Y >= 0 && p.Y < FaceMetrics.Size;
 }
 
 // The angle at which the spiral ends: one turn per hour of remaining time.
@@ -71,7 +72,7 @@ void DrawSpiralLine(TPixelBuffer& face, double end) {
             }
         }
         previous = t;
-        t -= Metrics.SpiralStep;
+        t -= FaceMetrics.SpiralStep;
     }
     if (!full && previous > end && count < kSpiralPointCapacity - 2) {
         const TPoint p = SpiralPoint(end);
@@ -81,7 +82,7 @@ void DrawSpiralLine(TPixelBuffer& face, double end) {
     TCanvas canvas(*face.Bitmap);
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Pen.Color = kSpiralColour;
-    canvas.Pen.Width = Metrics.SpiralPenWidth;
+    canvas.Pen.Width = FaceMetrics.SpiralPenWidth;
     canvas.Polyline(std::span<const TPoint>(SpiralPoints.data(), size_t(count)));
 }
 
@@ -175,7 +176,7 @@ void FillPockets(const THandPoints& p, const TRect& box) {
 
 // The square that holds the outline points, the tail's half circle and the pen's reach.
 TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
-    const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
+    const int32_t cx = FaceMetrics.CenterX, cy = FaceMetrics.CenterY;
     TRect box{cx - h, cy - h, cx + h, cy + h};
     for (const TPoint& q : p) {
         box.Left = std::min(box.Left, q.X);
@@ -183,7 +184,7 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
         box.Right = std::max(box.Right, q.X);
         box.Bottom = std::max(box.Bottom, q.Y);
     }
-    const int32_t reach = Metrics.HandPenWidth + 2;
+    const int32_t reach = FaceMetrics.HandPenWidth + 2;
     return {std::max(box.Left - reach, 0), std::max(box.Top - reach, 0),
             std::min(box.Right + reach + 1, size), std::min(box.Bottom + reach + 1, size)};
 }
@@ -228,7 +229,7 @@ const TBitmap& FaceBase(int32_t level) {
 }
 
 TPoint Turned(TPoint p, double sine, double cosine) {
-    RotatePoint(p, Metrics.CenterX, Metrics.CenterY, sine, cosine);
+    RotatePoint(p, FaceMetrics.CenterX, FaceMetrics.CenterY, sine, cosine);
     return p;
 }
 
@@ -255,15 +256,15 @@ void DrawSpiral(const TClockFaceTarget& slot) {
     if (slot.Remaining <= 0)
         return;
     const double end = SpiralEndAngle(slot.Remaining);
-    if (Metrics.SpiralPenWidth > 2)
+    if (FaceMetrics.SpiralPenWidth > 2)
         DrawSpiralLine(slot.Face, end);
     else
         DrawSpiralDots(slot.Face, end);
 }
 
 TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
-    const int32_t s = Metrics.Size;
-    const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
+    const int32_t s = FaceMetrics.Size;
+    const int32_t cx = FaceMetrics.CenterX, cy = FaceMetrics.CenterY;
     const double angle = double(secondsInHour * kPi / 1800);
     const double sa = std::sin(angle), ca = std::cos(angle);
     const int32_t h = (s / 10) / 2;
@@ -289,10 +290,10 @@ TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     canvas.FillRect(box);
 
     canvas.Pen.Color = kHandOutline;
-    canvas.Pen.Width = Metrics.HandPenWidth;
+    canvas.Pen.Width = FaceMetrics.HandPenWidth;
     // The half circle away from the tip rounds off the tail.
     canvas.Arc(cx - h, cy - h, cx + h, cy + h, p[0].X, p[0].Y, p[4].X, p[4].Y);
-    if (Metrics.HandPenWidth == 1) {
+    if (FaceMetrics.HandPenWidth == 1) {
         CloseGapAtP4(p[4]);
         for (size_t i = 0; i + 1 < p.size(); ++i)
             DrawLine(HandLayer, p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, kHandOutline);
@@ -309,17 +310,18 @@ TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
 
 void DrawMinuteDots(TPixelBuffer& face, int32_t minuteIndex) {
     TClipRect clip;
-    InitClipRect(clip, 0, 0, Metrics.Size, Metrics.Size);
+    InitClipRect(clip, 0, 0, FaceMetrics.Size, FaceMetrics.Size);
     for (int32_t i = 0; i < 60; ++i) {
         const double a = double(i * 6 * kPi / 180);
-        const TPoint p = Turned({Metrics.CenterX, Metrics.DotInset}, std::sin(a), std::cos(a));
-        const int32_t dot = Metrics.DotSize;
-        CopyArea(face, p.X - dot / 2, p.Y - dot / 2, dot, dot, DotSheet, Metrics.DotSheetX,
+        const TPoint p =
+            Turned({FaceMetrics.CenterX, FaceMetrics.DotInset}, std::sin(a), std::cos(a));
+        const int32_t dot = FaceMetrics.DotSize;
+        CopyArea(face, p.X - dot / 2, p.Y - dot / 2, dot, dot, DotSheet, FaceMetrics.DotSheetX,
                  kDotSheetY, dot, dot, clip);
         if (i == minuteIndex) {
-            const int32_t marker = Metrics.MarkerSize;
+            const int32_t marker = FaceMetrics.MarkerSize;
             CopyArea(face, p.X - marker / 2, p.Y - marker / 2, marker, marker, DotSheet,
-                     Metrics.MarkerSheetX, kMarkerSheetY, marker, marker, clip);
+                     FaceMetrics.MarkerSheetX, kMarkerSheetY, marker, marker, clip);
         }
     }
 }
@@ -330,14 +332,15 @@ void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
     canvas.Font.Color = kNumeralColour;
     canvas.Font.Bold = true;
     canvas.Font.Name = "Arial";
-    canvas.Font.Size = Metrics.NumeralFontSize;
+    canvas.Font.Size = FaceMetrics.NumeralFontSize;
     for (int32_t i = 0; i < 12; ++i) {
         const int32_t n = 5 * i;
         const std::string text = std::to_string(n);
         const int32_t w = canvas.TextWidth(text);
         const int32_t v = canvas.TextHeight(text);
         const double a = double(i * 30 * kPi / 180);
-        const TPoint p = Turned({Metrics.CenterX, Metrics.NumeralInset}, std::sin(a), std::cos(a));
+        const TPoint p =
+            Turned({FaceMetrics.CenterX, FaceMetrics.NumeralInset}, std::sin(a), std::cos(a));
         canvas.Font.Color = n == minuteIndex ? kCurrentNumeralColour : kNumeralColour;
         // Centred on P, then one pixel right and down.
         canvas.TextOut(p.X - w / 2 + 1, p.Y - v / 2 + 1, text);

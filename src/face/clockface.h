@@ -3,8 +3,8 @@
 // hand on the minutes left in the current hour, sixty minute dots with a marker on the
 // current minute, and the numerals 0 to 55 with the current one in orange.
 //
-// Every call repaints the whole face from scratch. It needs Metrics, FaceWhite,
-// FaceAlarm and HandLayer at the clock size, and DotSheet loaded.
+// Every call repaints the whole face from scratch. It needs FaceMetrics, FaceWhite,
+// FaceAlarm and HandLayer at its size, and DotSheet loaded.
 #pragma once
 
 #include <array>

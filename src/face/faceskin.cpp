@@ -48,7 +48,7 @@ void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas) {
     AttachBitmap(image.Picture(), buffer);
     FillRectangle(buffer, 0, 0, buffer.Width, buffer.Height, kKeyColour);
     canvas.Pen.Color = kRimColour;
-    canvas.Pen.Width = Metrics.FacePenWidth;
+    canvas.Pen.Width = FaceMetrics.FacePenWidth;
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kShapeColour;
 }
@@ -57,7 +57,7 @@ void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas) {
 
 void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
     const TGradientStop* stops = alarm ? kAlarmFaceStops : kWhiteFaceStops;
-    const RimInsets rim = InsetsFor(Metrics.FacePenWidth);
+    const RimInsets rim = InsetsFor(FaceMetrics.FacePenWidth);
     NewPicture24(image, size, size);
     TPixelBuffer buffer;
     TCanvas canvas(image.Picture());
@@ -68,10 +68,10 @@ void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
 }
 
 void DrawDigitBackground(TPictureHolder& image) {
-    const int32_t w = Metrics.Size;
-    const int32_t h = Metrics.DigitBkgHeight;
-    const int32_t r = Metrics.DigitBkgCorner;
-    const RimInsets rim = InsetsFor(Metrics.FacePenWidth);
+    const int32_t w = FaceMetrics.Size;
+    const int32_t h = FaceMetrics.DigitBkgHeight;
+    const int32_t r = FaceMetrics.DigitBkgCorner;
+    const RimInsets rim = InsetsFor(FaceMetrics.FacePenWidth);
     NewPicture24(image, w, h);
     TPixelBuffer buffer;
     TCanvas canvas(image.Picture());

@@ -23,5 +23,5 @@ extern myimage::TPixelBuffer DigitBackground;
 // Gives image a new size x size face picture: white, or red when alarm is true.
 void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm);
 
-// Gives image a new Metrics.Size x Metrics.DigitBkgHeight digit background picture.
+// Gives image a new FaceMetrics.Size x FaceMetrics.DigitBkgHeight digit background picture.
 void DrawDigitBackground(TPictureHolder& image);

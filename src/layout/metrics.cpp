@@ -10,6 +10,7 @@ TSizeLadder SizeLadder{};
 int32_t ClockSize = 0;
 int32_t SizeIndex = 0;
 TLayoutMetrics Metrics;
+TLayoutMetrics FaceMetrics;
 
 namespace {
 

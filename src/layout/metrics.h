@@ -73,3 +73,7 @@ extern TSizeLadder SizeLadder;
 extern int32_t ClockSize;
 extern int32_t SizeIndex;
 extern TLayoutMetrics Metrics;
+// The metrics the faces and the digit background are drawn with: those of the clock size
+// in device pixels, so that a screen with several device pixels per logical pixel shows
+// them sharp. Equal to Metrics on a screen without scaling.
+extern TLayoutMetrics FaceMetrics;

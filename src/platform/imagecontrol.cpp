@@ -69,6 +69,11 @@ void TImageControl::SetTransparent(bool on) {
     Invalidate();
 }
 
+void TImageControl::SetPictureRatio(qreal ratio) {
+    pictureRatio_ = ratio;
+    Invalidate();
+}
+
 void TImageControl::Invalidate() {
     stale_ = true;
     if (Picture().Width() == 0)
@@ -84,7 +89,8 @@ void TImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const TBitmap& picture = Picture();
     const bool empty = picture.Width() <= 0 || picture.Height() <= 0 || !picture.Bits();
-    if (!transparent_ && (empty || picture.Width() < width() || picture.Height() < height()))
+    if (!transparent_ && (empty || picture.Width() < width() * pictureRatio_ ||
+                          picture.Height() < height() * pictureRatio_))
         painter.fillRect(rect(), palette().window()); // what the picture leaves uncovered
     if (empty)
         return;
@@ -97,9 +103,9 @@ void TImageControl::paintEvent(QPaintEvent* event) {
 }
 
 // Converts the picture straight into the image being painted (the window's backing store)
-// when that is a plain 32-bit image without scaling: a ringing face is shown 25 times a
-// second, and a copy through a converted image and drawImage cost more than drawing it.
-// Answers false, having written nothing, for any other device.
+// when that is a plain 32-bit image without scaling, for a picture of logical pixels: a ringing
+// face is shown 25 times a second, and a copy through a converted image and drawImage cost more
+// than drawing it. Answers false, having written nothing, for any other device.
 bool TImageControl::writeToDevice(QPainter& painter, const QRegion& region) {
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
@@ -107,7 +113,7 @@ bool TImageControl::writeToDevice(QPainter& painter, const QRegion& region) {
     auto* target = static_cast<QImage*>(device);
     if ((target->format() != QImage::Format_RGB32 &&
          target->format() != QImage::Format_ARGB32_Premultiplied) ||
-        target->devicePixelRatio() != 1.0)
+        target->devicePixelRatio() != 1.0 || pictureRatio_ != 1.0)
         return false;
     const QTransform& transform = painter.deviceTransform();
     const QPoint offset(int(transform.dx()), int(transform.dy()));
@@ -147,6 +153,7 @@ void TImageControl::convertPicture() {
         keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (shown_.width() != width || shown_.height() != height || shown_.format() != format)
         shown_ = QImage(width, height, format);
+    shown_.setDevicePixelRatio(pictureRatio_); // painted unscaled on a screen of that ratio
     const uint32_t key = keyed ? LoadBgr(bits) : kNoKey;
     for (int32_t y = 0; y < height; ++y) {
         const uint8_t* src = bits + intptr_t(height - 1 - y) * stride;

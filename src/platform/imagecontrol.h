@@ -1,5 +1,7 @@
 // TImageControl: a control that shows a TBitmap at its top-left corner, unscaled, and
-// reports the mouse over it.
+// reports the mouse over it. A picture drawn at device pixels (SetPictureRatio) is shown
+// at its size divided by the ratio, one picture pixel to one device pixel; the mouse is
+// reported in logical pixels all the same.
 //
 // An opaque control converts its picture straight into the window's backing store as it
 // paints. Elsewhere (a transparent control, a grab into a pixmap, a scaled screen) it paints
@@ -44,6 +46,9 @@ class TImageControl : public QWidget, public TPictureHolder {
     void SetTransparent(bool on);
     bool Transparent() const { return transparent_; }
 
+    // How many device pixels the picture holds per logical pixel; 1 unless set.
+    void SetPictureRatio(qreal ratio);
+
     void Invalidate() override;
     void Refresh() override;
 
@@ -58,6 +63,7 @@ class TImageControl : public QWidget, public TPictureHolder {
     void convertPicture();
 
     bool transparent_ = false;
+    qreal pictureRatio_ = 1;
     bool stale_ = true;
     const uint8_t* shownBits_ = nullptr;
     QImage shown_;

@@ -51,7 +51,7 @@ class ClockFaceTest : public ::testing::Test {
     static void TearDownTestSuite() { FreePixelBuffer(DotSheet); }
 
     void UseSize(int32_t size) {
-        RebuildSizePictures({hand_, white_, alarm_, digits_}, size);
+        RebuildSizePictures({hand_, white_, alarm_, digits_}, size, size);
         PrepareImageBuffer(clock_, face_, size);
     }
 
@@ -66,9 +66,9 @@ class ClockFaceTest : public ::testing::Test {
 
     // Whether a spiral pixel lies within two pixels of the spiral point at angle t.
     bool SpiralNear(double t) const {
-        const double r = Metrics.SpiralPitch * t;
-        const int32_t x = int32_t(std::lround(Metrics.CenterX - r * std::sin(t)));
-        const int32_t y = int32_t(std::lround(Metrics.CenterY - r * std::cos(t)));
+        const double r = FaceMetrics.SpiralPitch * t;
+        const int32_t x = int32_t(std::lround(FaceMetrics.CenterX - r * std::sin(t)));
+        const int32_t y = int32_t(std::lround(FaceMetrics.CenterY - r * std::cos(t)));
         for (int32_t dy = -2; dy <= 2; ++dy)
             for (int32_t dx = -2; dx <= 2; ++dx)
                 if (At(x + dx, y + dy) == kSpiral)
@@ -87,10 +87,10 @@ class ClockFaceTest : public ::testing::Test {
     // Orange marker pixels within the marker's square around dot i.
     int32_t MarkerPixelsAtDot(int32_t i) const {
         const double a = i * 6 * std::numbers::pi / 180;
-        TPoint p{Metrics.CenterX, Metrics.DotInset};
-        RotatePoint(p, Metrics.CenterX, Metrics.CenterY, std::sin(a), std::cos(a));
+        TPoint p{FaceMetrics.CenterX, FaceMetrics.DotInset};
+        RotatePoint(p, FaceMetrics.CenterX, FaceMetrics.CenterY, std::sin(a), std::cos(a));
         int32_t n = 0;
-        const int32_t half = Metrics.MarkerSize / 2;
+        const int32_t half = FaceMetrics.MarkerSize / 2;
         for (int32_t y = p.Y - half; y <= p.Y + half; ++y)
             for (int32_t x = p.X - half; x <= p.X + half; ++x)
                 n += At(x, y) == kMarkerOrange;
@@ -100,9 +100,9 @@ class ClockFaceTest : public ::testing::Test {
     // Pixels of a colour around the place of numeral 5 x i.
     int32_t NumeralPixels(int32_t i, TColor colour) const {
         const double a = i * 30 * std::numbers::pi / 180;
-        TPoint p{Metrics.CenterX, Metrics.NumeralInset};
-        RotatePoint(p, Metrics.CenterX, Metrics.CenterY, std::sin(a), std::cos(a));
-        const int32_t reach = Metrics.NumeralFontSize * 2 / 3; // clear of the dots
+        TPoint p{FaceMetrics.CenterX, FaceMetrics.NumeralInset};
+        RotatePoint(p, FaceMetrics.CenterX, FaceMetrics.CenterY, std::sin(a), std::cos(a));
+        const int32_t reach = FaceMetrics.NumeralFontSize * 2 / 3; // clear of the dots
         int32_t n = 0;
         for (int32_t y = p.Y - reach; y <= p.Y + reach; ++y)
             for (int32_t x = p.X - reach; x <= p.X + reach; ++x)
@@ -120,7 +120,8 @@ TEST_F(ClockFaceTest, StoppedAtZeroShowsNoSpiralAndAnUprightHand) {
     Render(0, false);
     EXPECT_EQ(Count(kSpiral), 0);
     const int32_t length = int32_t(std::nearbyint(388 * 0.318181818));
-    EXPECT_EQ(points_[2], (TPoint{Metrics.CenterX, Metrics.CenterY - length})) << "tip at 12";
+    EXPECT_EQ(points_[2], (TPoint{FaceMetrics.CenterX, FaceMetrics.CenterY - length}))
+        << "tip at 12";
     EXPECT_GT(MarkerPixelsAtDot(0), 0) << "dot 0 marked";
     EXPECT_EQ(MarkerPixelsAtDot(30), 0);
     EXPECT_GT(Count(kHandFill), 0);
@@ -134,7 +135,7 @@ TEST_F(ClockFaceTest, OneHourIsOneFullOuterTurn) {
         EXPECT_TRUE(SpiralNear(kTurns - quarter * 2 * std::numbers::pi)) << quarter;
     EXPECT_FALSE(SpiralNear(kTurns - 2 * std::numbers::pi - 0.5 * std::numbers::pi))
         << "nothing on the second turn";
-    EXPECT_EQ(points_[2].X, Metrics.CenterX) << "hand upright";
+    EXPECT_EQ(points_[2].X, FaceMetrics.CenterX) << "hand upright";
     EXPECT_GT(MarkerPixelsAtDot(0), 0);
 }
 
@@ -145,8 +146,8 @@ TEST_F(ClockFaceTest, QuarterHourIsAQuarterTurnWithTheHandAtThree) {
     EXPECT_TRUE(SpiralNear(kTurns - 0.25 * std::numbers::pi)) << "half past twelve and three";
     EXPECT_FALSE(SpiralNear(kTurns - std::numbers::pi)) << "nothing at six";
     const int32_t length = int32_t(std::nearbyint(388 * 0.318181818));
-    EXPECT_NEAR(points_[2].X, Metrics.CenterX + length, 1);
-    EXPECT_NEAR(points_[2].Y, Metrics.CenterY, 1);
+    EXPECT_NEAR(points_[2].X, FaceMetrics.CenterX + length, 1);
+    EXPECT_NEAR(points_[2].Y, FaceMetrics.CenterY, 1);
     EXPECT_GT(MarkerPixelsAtDot(15), 0);
     EXPECT_EQ(MarkerPixelsAtDot(0), 0);
     EXPECT_GT(NumeralPixels(3, kCurrentNumeral), 10) << "15 in orange";
@@ -157,7 +158,7 @@ TEST_F(ClockFaceTest, QuarterHourIsAQuarterTurnWithTheHandAtThree) {
 
 TEST_F(ClockFaceTest, SmallFacesDrawTheSpiralInDots) {
     UseSize(172);
-    ASSERT_LE(Metrics.SpiralPenWidth, 2);
+    ASSERT_LE(FaceMetrics.SpiralPenWidth, 2);
     Render(900, true);
     constexpr double kTurns = 10 * std::numbers::pi;
     EXPECT_TRUE(SpiralNear(kTurns - 0.25 * std::numbers::pi));

@@ -28,8 +28,8 @@ class FaceSkinTest : public ::testing::TestWithParam<SkinCase> {
   protected:
     void SetUp() override {
         BuildDotSprites();
-        ComputeLayoutMetrics(Metrics, GetParam().size);
-        ASSERT_EQ(Metrics.FacePenWidth, GetParam().penWidth);
+        ComputeLayoutMetrics(FaceMetrics, GetParam().size);
+        ASSERT_EQ(FaceMetrics.FacePenWidth, GetParam().penWidth);
     }
     TPixelBuffer Bind(TPictureHolder& holder) {
         TPixelBuffer b;
@@ -83,9 +83,9 @@ TEST_P(FaceSkinTest, FacesKeepRimInsideAndShadeByAngle) {
     };
     for (const Face& f : {Face{false, kPaleGrey, kBrightWhite}, Face{true, kPink, kBlush}}) {
         TPictureHolder holder;
-        DrawFaceSkin(holder, Metrics.Size, f.alarm);
+        DrawFaceSkin(holder, FaceMetrics.Size, f.alarm);
         const TPixelBuffer b = Bind(holder);
-        ASSERT_EQ(b.Width, Metrics.Size);
+        ASSERT_EQ(b.Width, FaceMetrics.Size);
         ASSERT_EQ(b.BytesPerPixel, 3);
         SCOPED_TRACE(f.alarm ? "alarm face" : "white face");
         for (auto [x, y] :
@@ -93,9 +93,10 @@ TEST_P(FaceSkinTest, FacesKeepRimInsideAndShadeByAngle) {
             EXPECT_EQ(ReadPixel(b, x, y), kKeyColour) << "corner " << x << "," << y;
         ExpectRimTouchesEdgesFromInside(b);
         // The exact white fill took the gradient: darkest at 12, lightest at 3 o'clock.
-        EXPECT_EQ(FirstInsideFromTop(b, Metrics.CenterX), f.twelve);
-        EXPECT_EQ(FirstInsideFromRight(b, Metrics.CenterY), f.three);
-        EXPECT_EQ(ReadPixel(b, Metrics.CenterX, Metrics.CenterY), f.twelve) << "centre: angle 0";
+        EXPECT_EQ(FirstInsideFromTop(b, FaceMetrics.CenterX), f.twelve);
+        EXPECT_EQ(FirstInsideFromRight(b, FaceMetrics.CenterY), f.three);
+        EXPECT_EQ(ReadPixel(b, FaceMetrics.CenterX, FaceMetrics.CenterY), f.twelve)
+            << "centre: angle 0";
     }
 }
 
@@ -103,8 +104,8 @@ TEST_P(FaceSkinTest, DigitBackgroundHasGreyEndsAndHighlights) {
     TPictureHolder holder;
     DrawDigitBackground(holder);
     const TPixelBuffer b = Bind(holder);
-    ASSERT_EQ(b.Width, Metrics.Size);
-    ASSERT_EQ(b.Height, Metrics.DigitBkgHeight);
+    ASSERT_EQ(b.Width, FaceMetrics.Size);
+    ASSERT_EQ(b.Height, FaceMetrics.DigitBkgHeight);
     EXPECT_EQ(ReadPixel(b, 0, 0), kKeyColour);
     EXPECT_EQ(ReadPixel(b, b.Width - 1, b.Height - 1), kKeyColour);
     // The box starts at half the pen width on the top and left: an even pen leaves one
