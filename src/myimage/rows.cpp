@@ -32,6 +32,9 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
     scalar::AlphaMix(dst, dstBytesPerPixel, src, n);
 }
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    scalar::Composite(dst, dstBytesPerPixel, src, n);
+}
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     return scalar::RunEndRight(row, x, limit, word);
 }
@@ -50,16 +53,25 @@ void RampColours(const double* t, int32_t n, const TRampRun& run, double toleran
 }
 #else
 
-using D8 = hn::ScalableTag<uint8_t>;
-using V8 = hn::Vec<D8>;
+// Every byte kernel runs over whole vectors of the widest kind, then over vectors of
+// sixteen lanes, so that short rows (a dot, a glyph) still go mostly by vector; the
+// last few pixels go one at a time.
+using Wide = hn::ScalableTag<uint8_t>;
+using Narrow = hn::CappedTag<uint8_t, 16>;
+constexpr bool kNarrowToo = HWY_MAX_BYTES > 16;
+
+template <class Blocks> int32_t byVectors(int32_t n, Blocks&& blocks) {
+    int32_t i = blocks(Wide(), 0, n);
+    if constexpr (kNarrowToo)
+        i = blocks(Narrow(), i, n);
+    return i;
+}
 
 // Three vectors that hold the word's bytes over and over, the first starting with blue:
 // the next Lanes(d) 24-bit pixels from any pixel boundary.
-struct Pattern {
-    V8 v[3];
-};
+template <class D> struct Pattern { hn::Vec<D> v[3]; };
 
-Pattern patternOf(D8 d, uint32_t word) {
+template <class D> Pattern<D> patternOf(D d, uint32_t word) {
     HWY_ALIGN uint8_t bytes[3 * HWY_MAX_BYTES];
     const size_t n = hn::Lanes(d);
     for (size_t j = 0; j < 3 * n; ++j)
@@ -68,49 +80,62 @@ Pattern patternOf(D8 d, uint32_t word) {
 }
 
 // Per pixel: true where the three planes hold the word.
-hn::Mask<D8> planesEqual(D8 d, V8 b, V8 g, V8 r, uint32_t word) {
+template <class D, class V = hn::Vec<D>>
+hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
     return hn::And(hn::Eq(b, hn::Set(d, uint8_t(word))),
                    hn::And(hn::Eq(g, hn::Set(d, uint8_t(word >> 8))),
                            hn::Eq(r, hn::Set(d, uint8_t(word >> 16)))));
 }
 
-// A per-pixel mask spread over the 3 * Lanes(d) bytes of those pixels.
-void spreadMask(D8 d, hn::Mask<D8> m, V8 bytes[3]) {
-    HWY_ALIGN uint8_t spread[3 * HWY_MAX_BYTES];
-    const V8 v = hn::VecFromMask(d, m);
-    hn::StoreInterleaved3(v, v, v, d, spread);
-    const size_t n = hn::Lanes(d);
-    for (size_t k = 0; k < 3; ++k)
-        bytes[k] = hn::Load(d, spread + k * n);
-}
-
 // Stores `from` over dst where the per-pixel mask `keep` is false.
-void storeUnlessKept(D8 d, uint8_t* dst, const V8 from[3], hn::Mask<D8> keep) {
+template <class D, class V = hn::Vec<D>>
+void storeUnlessKept(D d, uint8_t* dst, const V from[3], hn::Mask<D> keep) {
     const size_t n = hn::Lanes(d);
     if (hn::AllFalse(d, keep)) {
         for (size_t k = 0; k < 3; ++k)
             hn::StoreU(from[k], d, dst + k * n);
         return;
     }
-    V8 kept[3];
-    spreadMask(d, keep, kept);
+    // The per-pixel mask spread over the three bytes of each pixel.
+    HWY_ALIGN uint8_t spread[3 * HWY_MAX_BYTES];
+    const V m = hn::VecFromMask(d, keep);
+    hn::StoreInterleaved3(m, m, m, d, spread);
     for (size_t k = 0; k < 3; ++k)
-        hn::StoreU(hn::IfThenElse(hn::MaskFromVec(kept[k]), hn::LoadU(d, dst + k * n), from[k]), d,
-                   dst + k * n);
+        hn::StoreU(hn::IfThenElse(hn::MaskFromVec(hn::Load(d, spread + k * n)),
+                                  hn::LoadU(d, dst + k * n), from[k]),
+                   d, dst + k * n);
+}
+
+// Sums of two bytes weighted to 16 bits, a * rest + b * weight + bias, divided as a
+// multiply-high and shift (exact for every 16-bit sum with the constants used here) and
+// narrowed back to bytes. The weights are given for the lower and the upper half.
+template <uint16_t kMultiplier, int kShift, class D, class V = hn::Vec<D>,
+          class VW = hn::Vec<hn::RepartitionToWide<D>>>
+V mixBytes(D d, V a, V b, const VW weight[2], const VW rest[2], uint16_t bias) {
+    const hn::RepartitionToWide<D> dw;
+    const hn::Half<D> dh;
+    const hn::RepartitionToWide<hn::Repartition<int8_t, D>> ds;
+    const auto mix = [&](VW a16, VW b16, VW w, VW r) {
+        const VW sum = hn::Add(hn::Add(hn::Mul(a16, r), hn::Mul(b16, w)), hn::Set(dw, bias));
+        return hn::BitCast(ds, hn::ShiftRight<kShift>(hn::MulHigh(sum, hn::Set(dw, kMultiplier))));
+    };
+    const auto low = mix(hn::PromoteTo(dw, hn::LowerHalf(dh, a)),
+                         hn::PromoteTo(dw, hn::LowerHalf(dh, b)), weight[0], rest[0]);
+    const auto high = mix(hn::PromoteTo(dw, hn::UpperHalf(dh, a)),
+                          hn::PromoteTo(dw, hn::UpperHalf(dh, b)), weight[1], rest[1]);
+    return hn::Combine(d, hn::DemoteTo(dh, high), hn::DemoteTo(dh, low));
 }
 
 void Fill24(uint8_t* p, int32_t n, uint32_t word) {
-    const D8 d;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    const Pattern pattern = patternOf(d, word);
-    int32_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        uint8_t* q = p + 3 * i;
-        hn::StoreU(pattern.v[0], d, q);
-        hn::StoreU(pattern.v[1], d, q + lanes);
-        hn::StoreU(pattern.v[2], d, q + 2 * lanes);
-    }
-    scalar::Fill24(p + 3 * i, n - i, word);
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        for (; i + lanes <= count; i += lanes)
+            for (int32_t k = 0; k < 3; ++k)
+                hn::StoreU(pattern.v[k], d, p + 3 * i + k * lanes);
+        return i;
+    });
+    scalar::Fill24(p + 3 * done, n - done, word);
 }
 
 void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
@@ -118,109 +143,121 @@ void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t
         scalar::KeyedCopy24(dst, from, keys, n, key);
         return;
     }
-    const D8 d;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    int32_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        V8 b, g, r;
-        hn::LoadInterleaved3(d, keys + 3 * i, b, g, r);
-        const auto isKey = planesEqual(d, b, g, r, key);
-        if (hn::AllTrue(d, isKey))
-            continue;
-        const uint8_t* f = from + 3 * i;
-        const V8 raw[3] = {hn::LoadU(d, f), hn::LoadU(d, f + lanes), hn::LoadU(d, f + 2 * lanes)};
-        storeUnlessKept(d, dst + 3 * i, raw, isKey);
-    }
-    scalar::KeyedCopy24(dst + 3 * i, from + 3 * i, keys + 3 * i, n - i, key);
-}
-
-using DW = hn::RepartitionToWide<D8>;
-using VW = hn::Vec<DW>;
-
-// (a * rest + b * weight) / divisor on 16-bit lanes, the division done as a multiply-high
-// and shift that is exact for every sum that can occur; answered as signed lanes, ready
-// to be narrowed back to bytes.
-template <uint16_t kMultiplier, int kShift>
-hn::Vec<hn::RepartitionToWide<hn::Repartition<int8_t, D8>>> mixWide(VW a, VW b, VW weight,
-                                                                    VW rest) {
-    const DW dw;
-    const hn::RepartitionToWide<hn::Repartition<int8_t, D8>> ds;
-    const VW sum = hn::Add(hn::Mul(a, rest), hn::Mul(b, weight));
-    return hn::BitCast(ds, hn::ShiftRight<kShift>(hn::MulHigh(sum, hn::Set(dw, kMultiplier))));
-}
-
-// The mix of byte vectors a and b, the weights given for the lower and the upper half.
-template <uint16_t kMultiplier, int kShift>
-V8 mixBytes(D8 d, V8 a, V8 b, const VW weight[2], const VW rest[2]) {
-    const DW dw;
-    const hn::Half<D8> dh;
-    const auto low =
-        mixWide<kMultiplier, kShift>(hn::PromoteTo(dw, hn::LowerHalf(dh, a)),
-                                     hn::PromoteTo(dw, hn::LowerHalf(dh, b)), weight[0], rest[0]);
-    const auto high =
-        mixWide<kMultiplier, kShift>(hn::PromoteTo(dw, hn::UpperHalf(dh, a)),
-                                     hn::PromoteTo(dw, hn::UpperHalf(dh, b)), weight[1], rest[1]);
-    return hn::Combine(d, hn::DemoteTo(dh, high), hn::DemoteTo(dh, low));
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        for (; i + lanes <= count; i += lanes) {
+            V b, g, r;
+            hn::LoadInterleaved3(d, keys + 3 * i, b, g, r);
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
+                continue;
+            const uint8_t* f = from + 3 * i;
+            const V raw[3] = {hn::LoadU(d, f), hn::LoadU(d, f + lanes),
+                              hn::LoadU(d, f + 2 * lanes)};
+            storeUnlessKept(d, dst + 3 * i, raw, isKey);
+        }
+        return i;
+    });
+    scalar::KeyedCopy24(dst + 3 * done, from + 3 * done, keys + 3 * done, n - done, key);
 }
 
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
-    const D8 d;
-    const DW dw;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    const VW weight[2] = {hn::Set(dw, uint16_t(percent)), hn::Set(dw, uint16_t(percent))};
-    const VW rest[2] = {hn::Set(dw, uint16_t(100 - percent)), hn::Set(dw, uint16_t(100 - percent))};
-    int32_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        const uint8_t* s = src + 3 * i;
-        uint8_t* t = dst + 3 * i;
-        V8 b, g, r;
-        hn::LoadInterleaved3(d, s, b, g, r);
-        const auto isKey = planesEqual(d, b, g, r, key);
-        if (hn::AllTrue(d, isKey))
-            continue;
-        V8 mixed[3];
-        // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
-        for (int32_t k = 0; k < 3; ++k)
-            mixed[k] = mixBytes<41944, 6>(d, hn::LoadU(d, t + k * lanes),
-                                          hn::LoadU(d, s + k * lanes), weight, rest);
-        storeUnlessKept(d, t, mixed, isKey);
-    }
-    scalar::Blend24(dst + 3 * i, src + 3 * i, n - i, percent, key);
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
+        const hn::RepartitionToWide<decltype(d)> dw;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const VW weight[2] = {hn::Set(dw, uint16_t(percent)), hn::Set(dw, uint16_t(percent))};
+        const VW rest[2] = {hn::Set(dw, uint16_t(100 - percent)),
+                            hn::Set(dw, uint16_t(100 - percent))};
+        for (; i + lanes <= count; i += lanes) {
+            const uint8_t* s = src + 3 * i;
+            uint8_t* t = dst + 3 * i;
+            V b, g, r;
+            hn::LoadInterleaved3(d, s, b, g, r);
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
+                continue;
+            V mixed[3];
+            // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
+            for (int32_t k = 0; k < 3; ++k)
+                mixed[k] = mixBytes<41944, 6>(d, hn::LoadU(d, t + k * lanes),
+                                              hn::LoadU(d, s + k * lanes), weight, rest, 0);
+            storeUnlessKept(d, t, mixed, isKey);
+        }
+        return i;
+    });
+    scalar::Blend24(dst + 3 * done, src + 3 * done, n - done, percent, key);
+}
+
+// The pixels of a 24- or 32-bit row as planes; a 24-bit row gives no alpha.
+template <class D, class V = hn::Vec<D>>
+void loadPlanes(D d, const uint8_t* p, int32_t bytesPerPixel, V& b, V& g, V& r, V& a) {
+    if (bytesPerPixel == 4)
+        hn::LoadInterleaved4(d, p, b, g, r, a);
+    else
+        hn::LoadInterleaved3(d, p, b, g, r);
+}
+
+template <class D, class V = hn::Vec<D>>
+void storePlanes(D d, uint8_t* p, int32_t bytesPerPixel, V b, V g, V r, V a) {
+    if (bytesPerPixel == 4)
+        hn::StoreInterleaved4(b, g, r, a, d, p);
+    else
+        hn::StoreInterleaved3(b, g, r, d, p);
+}
+
+// Mixing by a 32-bit source's alpha, as AlphaMix (bias 0) or Composite (bias 127, the
+// premultiplied source added, alpha 0 leaving the pixel).
+template <bool kPremultiplied>
+int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
+    return byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
+        const hn::RepartitionToWide<decltype(d)> dw;
+        const hn::Half<decltype(d)> dh;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const VW full = hn::Set(dw, uint16_t(255)), none = hn::Zero(dw);
+        const VW noWeight[2] = {none, none};
+        for (; i + lanes <= count; i += lanes) {
+            V sb, sg, sr, sa;
+            hn::LoadInterleaved4(d, src + 4 * i, sb, sg, sr, sa);
+            const auto clear = hn::Eq(sa, hn::Zero(d));
+            if (kPremultiplied && hn::AllTrue(d, clear))
+                continue;
+            const VW weight[2] = {hn::PromoteTo(dw, hn::LowerHalf(dh, sa)),
+                                  hn::PromoteTo(dw, hn::UpperHalf(dh, sa))};
+            const VW rest[2] = {hn::Sub(full, weight[0]), hn::Sub(full, weight[1])};
+            uint8_t* t = dst + step * i;
+            V b, g, r, a;
+            loadPlanes(d, t, step, b, g, r, a);
+            // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
+            const auto mix = [&](V dv, V sv) {
+                if constexpr (kPremultiplied)
+                    return hn::IfThenElse(
+                        clear, dv,
+                        hn::Add(sv, mixBytes<0x8081, 7>(d, dv, sv, noWeight, rest, 127)));
+                else
+                    return mixBytes<0x8081, 7>(d, dv, sv, weight, rest, 0);
+            };
+            storePlanes(d, t, step, mix(b, sb), mix(g, sg), mix(r, sr), a);
+        }
+        return i;
+    });
 }
 
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
-    const D8 d;
-    const DW dw;
-    const hn::Half<D8> dh;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    const int32_t step = dstBytesPerPixel;
-    const VW full = hn::Set(dw, uint16_t(255));
-    int32_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        V8 sb, sg, sr, sa;
-        hn::LoadInterleaved4(d, src + 4 * i, sb, sg, sr, sa);
-        const VW weight[2] = {hn::PromoteTo(dw, hn::LowerHalf(dh, sa)),
-                              hn::PromoteTo(dw, hn::UpperHalf(dh, sa))};
-        const VW rest[2] = {hn::Sub(full, weight[0]), hn::Sub(full, weight[1])};
-        uint8_t* t = dst + step * i;
-        V8 db, dg, dr, da;
-        if (step == 4)
-            hn::LoadInterleaved4(d, t, db, dg, dr, da);
-        else
-            hn::LoadInterleaved3(d, t, db, dg, dr);
-        // x / 255 as (x * 32897) >> 23, exact for every x up to 255 * 255.
-        db = mixBytes<0x8081, 7>(d, db, sb, weight, rest);
-        dg = mixBytes<0x8081, 7>(d, dg, sg, weight, rest);
-        dr = mixBytes<0x8081, 7>(d, dr, sr, weight, rest);
-        if (step == 4)
-            hn::StoreInterleaved4(db, dg, dr, da, d, t);
-        else
-            hn::StoreInterleaved3(db, dg, dr, d, t);
-    }
-    scalar::AlphaMix(dst + step * i, step, src + 4 * i, n - i);
+    const int32_t done = mixByAlpha<false>(dst, dstBytesPerPixel, src, n);
+    scalar::AlphaMix(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
 }
 
-hn::Mask<D8> blockEqual(D8 d, const uint8_t* p, const Pattern& pattern) {
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    const int32_t done = mixByAlpha<true>(dst, dstBytesPerPixel, src, n);
+    scalar::Composite(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
+}
+
+template <class D> hn::Mask<D> blockEqual(D d, const uint8_t* p, const Pattern<D>& pattern) {
     const size_t n = hn::Lanes(d);
     return hn::And(hn::Eq(hn::LoadU(d, p), pattern.v[0]),
                    hn::And(hn::Eq(hn::LoadU(d, p + n), pattern.v[1]),
@@ -228,48 +265,59 @@ hn::Mask<D8> blockEqual(D8 d, const uint8_t* p, const Pattern& pattern) {
 }
 
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
-    const D8 d;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    const Pattern pattern = patternOf(d, word);
-    while (x + lanes - 1 <= limit && hn::AllTrue(d, blockEqual(d, row + 3 * x, pattern)))
-        x += lanes;
+    const auto scan = [&](auto d) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        while (x + lanes - 1 <= limit && hn::AllTrue(d, blockEqual(d, row + 3 * x, pattern)))
+            x += lanes;
+    };
+    scan(Wide());
+    if constexpr (kNarrowToo)
+        scan(Narrow());
     return scalar::RunEndRight(row, x, limit, word);
 }
 
 int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
-    const D8 d;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    const Pattern pattern = patternOf(d, word);
-    while (x - (lanes - 1) >= limit &&
-           hn::AllTrue(d, blockEqual(d, row + 3 * (x - (lanes - 1)), pattern)))
-        x -= lanes;
+    const auto scan = [&](auto d) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        while (x - (lanes - 1) >= limit &&
+               hn::AllTrue(d, blockEqual(d, row + 3 * (x - (lanes - 1)), pattern)))
+            x -= lanes;
+    };
+    scan(Wide());
+    if constexpr (kNarrowToo)
+        scan(Narrow());
     return scalar::RunEndLeft(row, x, limit, word);
 }
 
 void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
     if (onlyOnKey && key == kNoKeyWord)
         return;
-    const D8 d;
-    const int32_t lanes = int32_t(hn::Lanes(d));
-    int32_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        auto paint = hn::Ne(hn::LoadU(d, colours.Paint + i), hn::Zero(d));
-        if (hn::AllFalse(d, paint))
-            continue;
-        uint8_t* t = dst + 3 * i;
-        V8 b, g, r;
-        hn::LoadInterleaved3(d, t, b, g, r);
-        if (onlyOnKey) {
-            paint = hn::And(paint, planesEqual(d, b, g, r, key));
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        for (; i + lanes <= count; i += lanes) {
+            auto paint = hn::Ne(hn::LoadU(d, colours.Paint + i), hn::Zero(d));
             if (hn::AllFalse(d, paint))
                 continue;
+            uint8_t* t = dst + 3 * i;
+            V b, g, r;
+            hn::LoadInterleaved3(d, t, b, g, r);
+            if (onlyOnKey) {
+                paint = hn::And(paint, planesEqual(d, b, g, r, key));
+                if (hn::AllFalse(d, paint))
+                    continue;
+            }
+            hn::StoreInterleaved3(hn::IfThenElse(paint, hn::LoadU(d, colours.Blue + i), b),
+                                  hn::IfThenElse(paint, hn::LoadU(d, colours.Green + i), g),
+                                  hn::IfThenElse(paint, hn::LoadU(d, colours.Red + i), r), d, t);
         }
-        hn::StoreInterleaved3(hn::IfThenElse(paint, hn::LoadU(d, colours.Blue + i), b),
-                              hn::IfThenElse(paint, hn::LoadU(d, colours.Green + i), g),
-                              hn::IfThenElse(paint, hn::LoadU(d, colours.Red + i), r), d, t);
-    }
-    const TPlanes rest{colours.Blue + i, colours.Green + i, colours.Red + i, colours.Paint + i};
-    scalar::PaintPlanes(dst + 3 * i, rest, n - i, onlyOnKey, key);
+        return i;
+    });
+    const TPlanes rest{colours.Blue + done, colours.Green + done, colours.Red + done,
+                       colours.Paint + done};
+    scalar::PaintPlanes(dst + 3 * done, rest, n - done, onlyOnKey, key);
 }
 
 using DF = hn::ScalableTag<double>;
@@ -382,6 +430,16 @@ void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_
     }
 }
 
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, dst += dstBytesPerPixel, src += 4) {
+        const int32_t alpha = src[3];
+        if (alpha == 0)
+            continue;
+        for (int32_t c = 0; c < 3; ++c)
+            dst[c] = uint8_t(src[c] + (dst[c] * (255 - alpha) + 127) / 255);
+    }
+}
+
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     while (x <= limit && load24(row + 3 * x) == word)
         ++x;
@@ -436,6 +494,7 @@ HWY_EXPORT(Fill24);
 HWY_EXPORT(KeyedCopy24);
 HWY_EXPORT(Blend24);
 HWY_EXPORT(AlphaMix);
+HWY_EXPORT(Composite);
 HWY_EXPORT(RunEndRight);
 HWY_EXPORT(RunEndLeft);
 HWY_EXPORT(PaintPlanes);
@@ -456,6 +515,10 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
 
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
     HWY_DYNAMIC_DISPATCH(AlphaMix)(dst, dstBytesPerPixel, src, n);
+}
+
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    HWY_DYNAMIC_DISPATCH(Composite)(dst, dstBytesPerPixel, src, n);
 }
 
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {

@@ -54,6 +54,11 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
 // by the source's alpha: (dst * (255 - alpha) + src * alpha) / 255.
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
 
+// Lays n premultiplied 32-bit pixels (blue, green, red, alpha) over dst (3 or 4 bytes per
+// pixel, alpha bytes kept): dst = src + (dst * (255 - alpha) + 127) / 255, bytes wrapping;
+// where alpha is 0 dst stays.
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
+
 // Scanning a 24-bit row from x towards limit (inclusive) while the pixels are the word:
 // the first column that is not, or one past limit.
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
@@ -79,6 +84,7 @@ void Fill24(uint8_t* p, int32_t n, uint32_t word);
 void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key);
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key);
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key);

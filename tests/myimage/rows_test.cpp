@@ -123,6 +123,29 @@ TEST_P(RowKernels, AlphaMixMatchesScalarForBothDestinationSizes) {
         }
 }
 
+TEST_P(RowKernels, CompositeMatchesScalarForBothDestinationSizes) {
+    std::mt19937 random(8);
+    for (bool premultiplied : {true, false})
+        for (int32_t bytesPerPixel : {3, 4})
+            for (int32_t n = 1; n <= kMostWidth; ++n) {
+                Bytes src = randomBytes(random, 4 * size_t(n));
+                for (int32_t i = 0; i < n; ++i) {
+                    uint8_t* p = src.data() + 4 * i;
+                    // Mostly clear or opaque, as around and inside glyphs.
+                    if (i % 3 != 1)
+                        p[3] = i % 3 ? 255 : 0;
+                    for (int32_t c = 0; premultiplied && c < 3; ++c)
+                        p[c] = uint8_t(p[c] * p[3] / 255);
+                }
+                Bytes vector = randomBytes(random, size_t(bytesPerPixel * n) + kGuard);
+                Bytes scalar = vector;
+                rows::Composite(vector.data(), bytesPerPixel, src.data(), n);
+                rows::scalar::Composite(scalar.data(), bytesPerPixel, src.data(), n);
+                ASSERT_EQ(vector, scalar) << "n " << n << " bytes " << bytesPerPixel
+                                          << " premultiplied " << premultiplied;
+            }
+}
+
 TEST_P(RowKernels, RunEndsMatchScalarWhereverTheRunBreaks) {
     std::mt19937 random(5);
     for (int32_t n = 1; n <= kMostWidth; ++n)
