@@ -458,9 +458,20 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
                 spans.push_back({y, from, to});
         }
     }
-    std::sort(spans.begin(), spans.end(), [](const Span& p, const Span& q) {
-        return p.y != q.y ? p.y < q.y : p.from < q.from;
-    });
+    // Spans by row (a counting sort), then each row's few by where they start.
+    std::vector<size_t> rowStart(size_t(bitmap.Height()) + 1, 0);
+    for (const Span& span : spans)
+        ++rowStart[size_t(span.y) + 1];
+    for (size_t y = 1; y < rowStart.size(); ++y)
+        rowStart[y] += rowStart[y - 1];
+    std::vector<Span> ordered(spans.size());
+    std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
+    for (const Span& span : spans)
+        ordered[next[size_t(span.y)]++] = span;
+    for (size_t y = 0; y + 1 < rowStart.size(); ++y)
+        std::sort(ordered.begin() + ptrdiff_t(rowStart[y]),
+                  ordered.begin() + ptrdiff_t(rowStart[y + 1]),
+                  [](const Span& p, const Span& q) { return p.from < q.from; });
     const int32_t bpp = bitmap.BytesPerPixel();
     const uint32_t word =
         uint32_t(colour >> 16 & 0xFF) | uint32_t(colour & 0xFF00) | uint32_t(colour & 0xFF) << 16;
@@ -477,10 +488,12 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
             p[2] = uint8_t(word >> 16);
         }
     };
-    for (size_t i = 0; i < spans.size();) {
-        Span merged = spans[i];
-        for (++i; i < spans.size() && spans[i].y == merged.y && spans[i].from <= merged.to + 1; ++i)
-            merged.to = std::max(merged.to, spans[i].to);
+    for (size_t i = 0; i < ordered.size();) {
+        Span merged = ordered[i];
+        for (++i;
+             i < ordered.size() && ordered[i].y == merged.y && ordered[i].from <= merged.to + 1;
+             ++i)
+            merged.to = std::max(merged.to, ordered[i].to);
         fill(merged);
     }
 }
