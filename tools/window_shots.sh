@@ -21,7 +21,7 @@ shoot() { # NAME SIZE_INDEX TIMERS RINGING
   local pid=$!
   sleep 5.1 # shown; a ringing timer has rung and its pulse is near full red
   local window
-  window=$(xdotool search --onlyvisible --pid "$pid" --name . | head -n 1)
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name . | head -n 1)
   import -window "$window" "$out/$1.png"
   wait "$pid"
   echo "wrote $out/$1.png"

@@ -1,6 +1,7 @@
 #include "app/settingsfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -65,7 +66,12 @@ void WriteSettingsFile(const std::string& path, const TSettingsValues& values) {
     const std::string text = std::string("SoundTurn=") + (values.Muted ? "0" : "1") + "\r\n" +
                              "AlarmWav=" + values.AlarmWav + "\r\n" +
                              "SizeIndex=" + std::to_string(values.SizeIndex) + "\r\n";
-    QSaveFile file(QString::fromStdString(path));
+    const QString name = QString::fromStdString(path);
+    QSaveFile file(name);
+    // The temporary file needs a writable directory. Where only settings.dat itself may be
+    // written, it is written in place: the file is kept, if not its old text on a failure.
+    const QFileInfo info(name);
+    file.setDirectWriteFallback(!QFileInfo(info.absolutePath()).isWritable() && info.isWritable());
     auto fail = [&] {
         // A short write leaves Qt's error unset; errno then holds the system's reason.
         const std::string reason =

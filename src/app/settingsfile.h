@@ -5,7 +5,8 @@
 // blank before it); its value is the rest without leading and trailing blanks and
 // control characters. Lines end in CR LF or a lone LF; lines of no key are skipped.
 // Writing goes to a temporary file that replaces settings.dat only once complete, so
-// a failed write leaves the old file whole.
+// a failed write leaves the old file whole; only where the directory is read-only and
+// settings.dat writable is the file written in place.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
 #include <QMenu>
 #include <QString>
 
@@ -16,6 +15,7 @@
 #include "layout/metrics.h"
 #include "platform/application.h"
 #include "platform/sound.h"
+#include "platform/wavefile.h"
 
 int32_t AlarmSoundCount = 0;
 
@@ -24,8 +24,10 @@ namespace {
 const char* const kSettingsName = "settings.dat";
 const char* const kDefaultAlarm = "alarm01";
 
+// The ".wav" of a name on offer may be in any letter case: the file must be found by the
+// same rule the sound service plays it by.
 bool SoundFileExists(const std::string& name) {
-    return QFileInfo(QString::fromStdString(AppDir + name + ".wav")).isFile();
+    return !FindWaveFile(AppDir, name).empty();
 }
 
 // The alarm items, in menu order: the items between "Mute" and the separator.

@@ -1,46 +1,51 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "platform/wavefile.h"
+
+TQtSoundService::~TQtSoundService() {
+    delete effect_; // already gone when the application went first
+}
+
+void TQtSoundService::Play(const std::string& name, uint32_t flags) {
+    Stop();
+    if (name.empty())
+        return;
+    const std::string path = findFile(name);
+    if (path.empty() || !IsCompleteWaveFile(path))
+        return; // Qt would wait for the missing rest of a broken file, and take us with it
+    QSoundEffect& sound = effect();
+    sound.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    sound.setLoopCount((flags & kSndLoop) ? QSoundEffect::Infinite : 1);
+    sound.play(); // starts once the file has loaded
+}
+
+void TQtSoundService::Stop() {
+    if (effect_)
+        effect_->stop();
+}
+
+std::string TQtSoundService::findFile(const std::string& name) const {
+    const std::string directory =
+        directory_.empty() ? QCoreApplication::applicationDirPath().toStdString() : directory_;
+    return FindSoundFile(directory, name);
+}
+
+// Made on the first request, so a program that plays nothing never opens the audio device;
+// owned by the application, so it goes before Qt does. An effect whose file failed to
+// decode is not given another: a fresh one starts from a clean state.
+QSoundEffect& TQtSoundService::effect() {
+    if (effect_ && effect_->status() == QSoundEffect::Error)
+        delete effect_;
+    if (!effect_)
+        effect_ = new QSoundEffect(QCoreApplication::instance());
+    return *effect_;
+}
+
 namespace {
-
-class TQtSoundService : public TSoundService {
-  public:
-    void Play(const std::string& name, uint32_t flags) override {
-        Stop();
-        if (name.empty())
-            return;
-        QString path = QCoreApplication::applicationDirPath() + '/' + QString::fromStdString(name);
-        if (QFileInfo(path).suffix().isEmpty())
-            path += ".wav";
-        if (!QFileInfo(path).isFile())
-            return;
-        QSoundEffect& sound = effect();
-        sound.setSource(QUrl::fromLocalFile(path));
-        sound.setLoopCount((flags & kSndLoop) ? QSoundEffect::Infinite : 1);
-        sound.play(); // starts once the file has loaded
-    }
-
-    void Stop() override {
-        if (effect_)
-            effect_->stop();
-    }
-
-  private:
-    // Made on the first request, so a program that plays nothing never opens the audio
-    // device; owned by the application, so it goes before Qt does.
-    QSoundEffect& effect() {
-        if (!effect_)
-            effect_ = new QSoundEffect(QCoreApplication::instance());
-        return *effect_;
-    }
-
-    QPointer<QSoundEffect> effect_;
-};
 
 TQtSoundService qtService;
 TSoundService* current = &qtService;

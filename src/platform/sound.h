@@ -1,12 +1,17 @@
 // The sound service: one sound at a time for the whole program, played in the background.
-// A request names a file of the program directory (".wav" is added to a name without an
-// extension) and replaces whatever plays; the stop request ends it. A name that is empty,
-// or names no file, plays nothing: there is no default sound. Tests put a service of
-// their own in its place.
+// A request names a .wav file of the program directory ("sethand.wav", or a base name to
+// which ".wav" is added; the extension may be in any letter case) and replaces whatever
+// plays; the stop request ends it. A name that is empty, or names no whole .wav file,
+// plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
+
+#include <QPointer>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+
+class QSoundEffect;
 
 // Request flags, with the values of the system call the program was designed on.
 constexpr uint32_t kSndSync = 0;
@@ -20,6 +25,23 @@ class TSoundService {
     // Plays name once, or until the next request with kSndLoop. Playing never blocks.
     virtual void Play(const std::string& name, uint32_t flags) = 0;
     virtual void Stop() = 0;
+};
+
+// The service of Qt Multimedia over the .wav files of directory; the program directory
+// when directory is empty.
+class TQtSoundService : public TSoundService {
+  public:
+    explicit TQtSoundService(std::string directory = {}) : directory_(std::move(directory)) {}
+    ~TQtSoundService() override;
+    void Play(const std::string& name, uint32_t flags) override;
+    void Stop() override;
+
+  private:
+    std::string findFile(const std::string& name) const;
+    QSoundEffect& effect();
+
+    std::string directory_;
+    QPointer<QSoundEffect> effect_;
 };
 
 // The service in use: Qt Multimedia, which stays silent without an audio device.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -133,6 +135,70 @@ TEST_F(SettingsFileTest, UnreadableFileIsAnErrorNamingIt) {
         FAIL() << "reading a directory should fail";
     } catch (const TSettingsError& e) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+}
+
+struct PermissionCase {
+    const char* name;
+    bool directoryWritable;
+    const char* oldFile; // nullptr: no settings.dat yet
+    bool fileWritable;
+    bool written;
+    bool sameFile; // written over in place, not replaced by a renamed temporary file
+};
+
+// Where the program directory is read-only but settings.dat may be written, the file is
+// written in place; everywhere else a temporary file replaces it once complete.
+// Permissions do not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(SettingsFileTest, WritesWhereverTheFileMayBeWritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    const PermissionCase cases[] = {
+        {"writable directory and file", true, "SizeIndex=1\r\n", true, true, false},
+        {"writable directory, no file", true, nullptr, false, true, false},
+        {"read-only directory, writable file", false, "SizeIndex=1\r\n", true, true, true},
+        {"read-only directory, read-only file", false, "SizeIndex=1\r\n", false, false, true},
+        {"read-only directory, no file", false, nullptr, false, false, false},
+        {"writable directory, read-only file", true, "SizeIndex=1\r\n", false, false, true},
+    };
+    const std::string expected = "SoundTurn=1\r\nAlarmWav=alarm03\r\nSizeIndex=2\r\n";
+    for (const PermissionCase& c : cases) {
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::remove(path);
+        ino_t before = 0;
+        if (c.oldFile) {
+            std::ofstream(path, std::ios::binary) << c.oldFile;
+            fs::permissions(path, c.fileWritable ? fs::perms::owner_read | fs::perms::owner_write
+                                                 : fs::perms::owner_read);
+            struct stat st {};
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            before = st.st_ino;
+        }
+        if (!c.directoryWritable)
+            fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+        std::string error;
+        try {
+            WriteSettingsFile(path, {false, "alarm03", 2});
+        } catch (const TSettingsError& e) {
+            error = e.what();
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_EQ(error.empty(), c.written) << c.name << ": " << error;
+        if (!c.written) {
+            EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
+        }
+        if (c.written || c.oldFile) {
+            EXPECT_EQ(Content(), c.written ? expected : c.oldFile) << c.name;
+        }
+        if (c.oldFile) {
+            struct stat st {};
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_ino == before, c.sameFile) << c.name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+                  c.written || c.oldFile ? 1 : 0)
+            << c.name << ": no temporary file is left behind";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/settingsfile.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
+#include "platform/wavefile.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,33 @@ TEST_F(SoundSettingsTest, WhatIsWrittenIsReadBack) {
 
 // A settings file that cannot be written is reported with its path, and the window
 // still closes.
+// On a file system that tells letter cases apart, "Alarm02" once stood for Alarm02.wav,
+// which is not there: it was offered, played nothing and was dropped at the next start.
+TEST_F(SoundSettingsTest, EveryOfferedSoundPlaysAndComesBackAfterARestart) {
+    const char* const files[] = {"alarm01.wav", "Alarm02.WAV", "alarm03.Wav"};
+    for (int i = 0; i < 3; ++i) {
+        const char* file = files[i];
+        const std::string name = fs::path(file).stem().string();
+        for (const char* f : files)
+            Touch(f);
+        Start();
+        ASSERT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm01", "Alarm02", "alarm03"}))
+            << file;
+        form->MI_Set->actions()[i + 1]->trigger();
+        ASSERT_FALSE(sound.requests.empty()) << file;
+        EXPECT_EQ(sound.requests.back(), (TSoundRequest{name, 3, false})) << file;
+        EXPECT_EQ(FindSoundFile(dir.string(), sound.requests.back().Name), (dir / file).string())
+            << file;
+        real.WriteSettings(*form);
+        form.reset();
+
+        Start();
+        EXPECT_EQ(AlarmSoundName, name) << file;
+        EXPECT_EQ(Checked(), name) << file;
+        form.reset();
+    }
+}
+
 TEST_F(SoundSettingsTest, FailedWriteIsReportedAndClosingGoesOn) {
     Start();
     ReplaceWindowSettings(&real);

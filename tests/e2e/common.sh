@@ -4,7 +4,7 @@
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1
-  exec timeout 100 xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  exec timeout "${E2E_TIME_LIMIT:-100}" xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
 fi
 
 e2e_dir=$(cd "$(dirname "$1")" && pwd)
@@ -44,8 +44,8 @@ wait_for() {
 start_program() {
   "$work/tarnbell" &
   pid=$!
-  wait_for xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
+  wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
   xdotool windowfocus --sync "$window"
 }
 

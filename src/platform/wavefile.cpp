@@ -1,0 +1,103 @@
+#include "platform/wavefile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kWaveExtension = ".wav";
+constexpr uint32_t kFormatChunkSize = 16; // the PCM fields every format chunk begins with
+
+bool IsWaveExtension(std::string_view text) {
+    return std::equal(text.begin(), text.end(), kWaveExtension.begin(), kWaveExtension.end(),
+                      [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+}
+
+bool IsNormalFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+struct TChunkHeader {
+    std::array<char, 4> Id{};
+    uint32_t Size = 0;
+    bool Is(std::string_view id) const { return std::string_view(Id.data(), 4) == id; }
+};
+
+bool ReadHeader(std::istream& in, TChunkHeader& header) {
+    unsigned char bytes[8];
+    if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes))
+        return false;
+    std::copy(bytes, bytes + 4, header.Id.begin());
+    header.Size = uint32_t(bytes[4]) | uint32_t(bytes[5]) << 8 | uint32_t(bytes[6]) << 16 |
+                  uint32_t(bytes[7]) << 24;
+    return true;
+}
+
+} // namespace
+
+std::string FindWaveFile(const std::string& directory, const std::string& base) {
+    const fs::path exact = fs::path(directory) / (base + std::string(kWaveExtension));
+    if (IsNormalFile(exact))
+        return exact.string();
+    std::string found;
+    std::error_code error;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != base.size() + kWaveExtension.size() || !name.starts_with(base) ||
+            !IsWaveExtension(std::string_view(name).substr(base.size())) ||
+            !IsNormalFile(it->path()))
+            continue;
+        if (found.empty() || name < fs::path(found).filename().string())
+            found = it->path().string(); // the same file whichever order the directory lists
+    }
+    return found;
+}
+
+std::string FindSoundFile(const std::string& directory, const std::string& name) {
+    std::string path = FindWaveFile(directory, name);
+    const size_t stem = name.size() - std::min(name.size(), kWaveExtension.size());
+    if (path.empty() && stem > 0 && IsWaveExtension(std::string_view(name).substr(stem)))
+        path = FindWaveFile(directory, name.substr(0, stem));
+    return path;
+}
+
+bool IsCompleteWave(std::istream& in) {
+    TChunkHeader riff;
+    char wave[4];
+    if (!ReadHeader(in, riff) || !riff.Is("RIFF") || !in.read(wave, 4) ||
+        std::string_view(wave, 4) != "WAVE")
+        return false;
+    bool format = false;
+    TChunkHeader chunk;
+    while (ReadHeader(in, chunk)) {
+        if (chunk.Is("fmt "))
+            format = chunk.Size >= kFormatChunkSize;
+        if (chunk.Is("data") && !format)
+            return false; // a loader reads the format before it can take the samples
+        // Chunks are padded to an even length; the pad of the last chunk may be missing.
+        const std::streamoff start = in.tellg();
+        in.seekg(0, std::ios::end);
+        const std::streamoff end = in.tellg();
+        if (start < 0 || end - start < std::streamoff(chunk.Size))
+            return false;
+        if (chunk.Is("data"))
+            return true;
+        in.seekg(start + std::streamoff(chunk.Size) + std::streamoff(chunk.Size & 1));
+    }
+    return false;
+}
+
+bool IsCompleteWaveFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file && IsCompleteWave(file);
+}

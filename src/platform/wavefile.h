@@ -1,0 +1,24 @@
+// Finding and checking the .wav files the sound service plays.
+//
+// Qt's sample loader waits for the rest of a file that ends too early and never gives
+// up; while it waits, every later sound request that lets go of a sample blocks the
+// window thread for good. So only files that are whole reach Qt: a RIFF/WAVE whose format
+// chunk comes before its data chunk, both as long as they claim to be.
+#pragma once
+
+#include <istream>
+#include <string>
+
+// The path of the normal file of directory named base + ".wav", the extension in any
+// letter case (".wav" itself first); empty when there is none.
+std::string FindWaveFile(const std::string& directory, const std::string& base);
+
+// The file a sound request for name plays: name + ".wav", or else, when name ends in
+// ".wav" itself, name; the extension in any letter case. Empty when there is none.
+std::string FindSoundFile(const std::string& directory, const std::string& name);
+
+// Whether in holds a whole RIFF/WAVE: "RIFF", a size, "WAVE", then chunks, among them a
+// "fmt " chunk of at least 16 bytes and after it a "data" chunk with all the bytes it
+// claims. Chunks of other kinds are skipped but must be whole too.
+bool IsCompleteWave(std::istream& in);
+bool IsCompleteWaveFile(const std::string& path);
