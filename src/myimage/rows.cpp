@@ -35,6 +35,9 @@ void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
     scalar::Composite(dst, dstBytesPerPixel, src, n);
 }
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    scalar::ToOpaque32(src, dst, n);
+}
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     return scalar::RunEndRight(row, x, limit, word);
 }
@@ -257,6 +260,21 @@ void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32
     scalar::Composite(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
 }
 
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const V opaque = hn::Set(d, uint8_t(255));
+        for (; i + lanes <= count; i += lanes) {
+            V b, g, r;
+            hn::LoadInterleaved3(d, src + 3 * i, b, g, r);
+            hn::StoreInterleaved4(b, g, r, opaque, d, dst + 4 * i);
+        }
+        return i;
+    });
+    scalar::ToOpaque32(src + 3 * done, dst + 4 * done, n - done);
+}
+
 template <class D> hn::Mask<D> blockEqual(D d, const uint8_t* p, const Pattern<D>& pattern) {
     const size_t n = hn::Lanes(d);
     return hn::And(hn::Eq(hn::LoadU(d, p), pattern.v[0]),
@@ -440,6 +458,15 @@ void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32
     }
 }
 
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, src += 3, dst += 4) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+        dst[3] = 255;
+    }
+}
+
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     while (x <= limit && load24(row + 3 * x) == word)
         ++x;
@@ -495,6 +522,7 @@ HWY_EXPORT(KeyedCopy24);
 HWY_EXPORT(Blend24);
 HWY_EXPORT(AlphaMix);
 HWY_EXPORT(Composite);
+HWY_EXPORT(ToOpaque32);
 HWY_EXPORT(RunEndRight);
 HWY_EXPORT(RunEndLeft);
 HWY_EXPORT(PaintPlanes);
@@ -519,6 +547,10 @@ void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_
 
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
     HWY_DYNAMIC_DISPATCH(Composite)(dst, dstBytesPerPixel, src, n);
+}
+
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    HWY_DYNAMIC_DISPATCH(ToOpaque32)(src, dst, n);
 }
 
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {

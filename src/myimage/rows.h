@@ -59,6 +59,9 @@ void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_
 // where alpha is 0 dst stays.
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
 
+// n 24-bit pixels as opaque 32-bit ones (blue, green, red, 255).
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n);
+
 // Scanning a 24-bit row from x towards limit (inclusive) while the pixels are the word:
 // the first column that is not, or one past limit.
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
@@ -85,6 +88,7 @@ void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key);
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n);
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key);

@@ -146,6 +146,18 @@ TEST_P(RowKernels, CompositeMatchesScalarForBothDestinationSizes) {
             }
 }
 
+TEST_P(RowKernels, ToOpaque32MatchesScalarForEveryLength) {
+    std::mt19937 random(11);
+    for (int32_t n = 1; n <= kMostWidth; ++n) {
+        const Bytes src = randomBytes(random, 3 * size_t(n));
+        Bytes vector = randomBytes(random, 4 * size_t(n) + kGuard), scalar = vector;
+        rows::ToOpaque32(src.data(), vector.data(), n);
+        rows::scalar::ToOpaque32(src.data(), scalar.data(), n);
+        ASSERT_EQ(vector, scalar) << "n " << n;
+        ASSERT_EQ(vector[4 * size_t(n) - 1], 255);
+    }
+}
+
 TEST_P(RowKernels, RunEndsMatchScalarWhereverTheRunBreaks) {
     std::mt19937 random(5);
     for (int32_t n = 1; n <= kMostWidth; ++n)
