@@ -5,13 +5,12 @@
 // plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
 
-#include <QPointer>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
-class QSoundEffect;
+class TSoundPlayer;
 
 // Request flags, with the values of the system call the program was designed on.
 constexpr uint32_t kSndSync = 0;
@@ -28,20 +27,22 @@ class TSoundService {
 };
 
 // The service of Qt Multimedia over the .wav files of directory; the program directory
-// when directory is empty.
+// when directory is empty. The multimedia module is loaded on the first sound; without
+// it the service stays silent.
 class TQtSoundService : public TSoundService {
   public:
-    explicit TQtSoundService(std::string directory = {}) : directory_(std::move(directory)) {}
+    explicit TQtSoundService(std::string directory = {});
     ~TQtSoundService() override;
     void Play(const std::string& name, uint32_t flags) override;
     void Stop() override;
 
   private:
     std::string findFile(const std::string& name) const;
-    QSoundEffect& effect();
+    TSoundPlayer* player();
 
     std::string directory_;
-    QPointer<QSoundEffect> effect_;
+    std::unique_ptr<TSoundPlayer> player_;
+    bool loadFailed_ = false;
 };
 
 // The service in use: Qt Multimedia, which stays silent without an audio device.
