@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    Application.SetName(kAppTitle);
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);

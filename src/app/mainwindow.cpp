@@ -5,11 +5,13 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/about.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
+#include "app/handsetting.h"
 #include "app/maker.h"
 #include "app/slotcontrols.h"
 #include "app/slotlist.h"
@@ -45,6 +47,14 @@ int32_t MenuBarHeight(const QMenuBar& bar, int32_t width) {
     if (height < 0)
         height = bar.sizeHint().height();
     return std::clamp(height, bar.minimumSizeHint().height(), bar.maximumHeight());
+}
+
+// The start of a span of length that ends at or before high: start itself when it does,
+// else moved back just enough, but never before low.
+int32_t PullInside(int32_t start, int32_t length, int32_t low, int32_t high) {
+    if (start + length <= high)
+        return start;
+    return std::max(high - length, low);
 }
 
 } // namespace
@@ -128,10 +138,13 @@ void TF_Main::FormCreate() {
         CreateSlotControls(*this, n);
 
     BuildSizeLadder(ScreenMetrics());
+    // A file that cannot be read fails both reads alike: it is reported once, at the end,
+    // over the placed window. The defaults stand and start-up goes on.
+    std::optional<std::string> readError;
     try {
         ReadStoredSizeIndex(AppDir + "settings.dat");
     } catch (const std::runtime_error& error) {
-        ShowError(error.what()); // the default size stands and start-up goes on
+        readError = error.what();
     }
     SetClockSize(SizeLadder[SizeIndex], true, false);
 
@@ -139,6 +152,7 @@ void TF_Main::FormCreate() {
     AddTimer();
     centreOnScreen();
 
+    HandDragging = false;
     BlinkLevel = 0;
     BlinkStep = 1;
     // Linux shows the window title in the taskbar, so the caption is the title too.
@@ -148,8 +162,15 @@ void TF_Main::FormCreate() {
         settings->BuildAlarmList(*this);
     P_Banner->SetColor(myimage::MakeColor(247, 247, 245));
     L_BannerSite->SetFontColor(myimage::MakeColor(19, 133, 184));
-    if (TWindowSettings* settings = WindowSettings())
-        settings->ReadSettings(*this);
+    if (TWindowSettings* settings = WindowSettings()) {
+        try {
+            settings->ReadSettings(*this);
+        } catch (const std::runtime_error& error) {
+            readError = readError.value_or(error.what());
+        }
+    }
+    if (readError)
+        ShowError(*readError);
 }
 
 void TF_Main::FormDestroy() {
@@ -162,18 +183,40 @@ void TF_Main::FormDestroy() {
     DigitBackground = {};
 }
 
-// Centres the whole window, frame included, on the whole screen (not the work area).
+// The window with its frame, as the screen metrics describe the frame.
+QSize TF_Main::outerSize() const {
+    const TScreenMetrics& screen = ScreenMetrics();
+    return {width() + 2 * screen.FrameHeight(),
+            height() + screen.CaptionHeight() + 2 * screen.FrameHeight()};
+}
+
+// Centres the whole window, frame included, on the whole primary screen (not the work
+// area), wherever that screen lies on the desktop.
 void TF_Main::centreOnScreen() {
     const TScreenMetrics& screen = ScreenMetrics();
-    const int32_t outerWidth = width() + 2 * screen.FrameHeight();
-    const int32_t outerHeight = height() + screen.CaptionHeight() + 2 * screen.FrameHeight();
-    move((screen.ScreenWidth() - outerWidth) / 2, (screen.ScreenHeight() - outerHeight) / 2);
+    const TPoint origin = screen.ScreenOrigin();
+    const QSize outer = outerSize();
+    move(origin.X + (screen.ScreenWidth() - outer.width()) / 2,
+         origin.Y + (screen.ScreenHeight() - outer.height()) / 2);
+}
+
+// A window that grew past the work area's right or bottom edge moves back just enough to
+// fit, and one larger than the work area goes to its left or top edge, so the controls
+// stay within reach. A window that fits keeps its place.
+void TF_Main::keepOnWorkArea() {
+    const TRect area = ScreenMetrics().WorkArea();
+    const QSize outer = outerSize();
+    move(PullInside(x(), outer.width(), area.Left, area.Right),
+         PullInside(y(), outer.height(), area.Top, area.Bottom));
 }
 
 void TF_Main::SetClientSize(int32_t width, int32_t height) {
+    const QSize before = size();
     P_Form->setFixedSize(width, height); // first: the old fixed size would clamp the new one
     P_Form->SetSize(width, height);
     setFixedSize(width, height + MenuBarHeight(*MainMenu1, width));
+    if (size().width() > before.width() || size().height() > before.height())
+        keepOnWorkArea();
 }
 
 int32_t TF_Main::ClientWidth() const {

@@ -73,7 +73,9 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     std::chrono::nanoseconds blinkRestingSince_{0};
     void FormCreate();
     void FormDestroy();
+    QSize outerSize() const;
     void centreOnScreen();
+    void keepOnWorkArea();
 };
 
 extern TF_Main* F_Main;

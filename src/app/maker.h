@@ -11,4 +11,5 @@ inline constexpr const char* kMakerMail = "hello@tarnbell.example";
 inline constexpr const char* kMakerAuthorLine = "Written by the Tarnbell developers";
 inline constexpr const char* kReleaseDate = "Released 15 December 2026";
 inline constexpr const char* kVersionLine = "Version 1.1";
-inline constexpr const char* kBannerCaption = "More small, friendly desktop tools from the makers";
+// Short enough to fit a window of one timer at every size.
+inline constexpr const char* kBannerCaption = "More small tools from the makers";

@@ -129,13 +129,8 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
     CheckAlarmItem(form);
     UpdateMuteLabel(form);
 
-    std::optional<std::vector<TSettingsLine>> lines;
-    try {
-        lines = ReadSettingsFile(AppDir + kSettingsName);
-    } catch (const TSettingsError& error) {
-        ShowError(error.what()); // the defaults stand
-        return;
-    }
+    const std::optional<std::vector<TSettingsLine>> lines =
+        ReadSettingsFile(AppDir + kSettingsName); // on an error the defaults stand
     if (!lines)
         return;
     for (const TSettingsLine& line : *lines)

@@ -17,7 +17,8 @@ extern int32_t AlarmSoundCount;
 class TSoundSettings : public TWindowSettings {
   public:
     void BuildAlarmList(TF_Main& form) override;
-    // Applies the settings file line by line; reports a read error and goes on.
+    // Applies the settings file line by line; a file that cannot be read throws
+    // TSettingsError with the defaults in place.
     void ReadSettings(TF_Main& form) override;
     // Reports a write error and goes on, so that closing still closes.
     void WriteSettings(TF_Main& form) override;

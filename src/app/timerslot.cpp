@@ -60,7 +60,6 @@ void RaiseAlarm(TTimerSlot& slot) {
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
     if (!F_Main->MI_SoundMute->isChecked())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
-    F_Main->WakeBlinkTimer();
     F_Main->T_RestoreApp->SetEnabled(false);
     F_Main->T_RestoreApp->SetInterval(100);
     F_Main->T_RestoreApp->SetEnabled(true);
@@ -170,13 +169,16 @@ void CountDown(TTimerSlot& slot) {
     const int32_t hours = int32_t(shown / 3600);
     const int32_t minutes = int32_t((shown - 3600 * int64_t(hours)) / 60);
     const int32_t seconds = int32_t(shown - 3600 * int64_t(hours) - 60 * minutes);
+    const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
+    if (alarmDue)
+        F_Main->WakeBlinkTimer(); // first: the first ringing face shows the pulse as it is now
     if (slot.Remaining >= 0) {
         slot.SetMinute = minutes;
         DrawSlotFace(slot); // below zero the blink timer redraws the face
     }
     SetSlotDigits(slot, hours, minutes, seconds);
     UpdateDigitColours(slot, slot.Remaining < 0);
-    if (slot.Remaining <= 0 && !slot.AlarmFired)
+    if (alarmDue)
         RaiseAlarm(slot);
 }
 

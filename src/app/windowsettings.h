@@ -12,7 +12,8 @@ class TWindowSettings {
   public:
     virtual ~TWindowSettings() = default;
     virtual void BuildAlarmList(TF_Main& form) = 0;
-    // Reads settings.dat and applies it; may change the size.
+    // Reads settings.dat and applies it; may change the size. A file that cannot be read
+    // throws a std::runtime_error that names it, once the defaults are in place.
     virtual void ReadSettings(TF_Main& form) = 0;
     virtual void WriteSettings(TF_Main& form) = 0;
 };

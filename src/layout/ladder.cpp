@@ -118,11 +118,13 @@ void ReadStoredSizeIndex(const std::string& settingsPath) {
     if (!file) {
         if (errno == ENOENT)
             return; // no settings yet: the default stands
-        throw std::runtime_error("Cannot read " + settingsPath + ": " + std::strerror(errno));
+        throw std::runtime_error("Cannot read the settings file " + settingsPath + ": " +
+                                 std::strerror(errno));
     }
     const std::optional<int32_t> stored = FindStoredSizeIndex(file);
     if (file.bad())
-        throw std::runtime_error("Cannot read " + settingsPath + ": " + std::strerror(errno));
+        throw std::runtime_error("Cannot read the settings file " + settingsPath + ": " +
+                                 std::strerror(errno));
     if (stored)
         SizeIndex = *stored;
 }

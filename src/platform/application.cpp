@@ -73,11 +73,11 @@ int ShowMessageBox(const TMessageRequest& request) {
 }
 
 void ShowMessage(const std::string& text) {
-    ShowMessageBox({text, Application.Title()});
+    ShowMessageBox({text, Application.Name()});
 }
 
 void ShowError(const std::string& text) {
-    ShowMessageBox({text, Application.Title(), TMessageButtons::mbOk, TMessageIcon::miError});
+    ShowMessageBox({text, Application.Name(), TMessageButtons::mbOk, TMessageIcon::miError});
 }
 
 TMessageBoxFunction ReplaceMessageBox(TMessageBoxFunction box) {

@@ -19,6 +19,11 @@ class TApplication {
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title);
 
+    // The program's name: the caption of every message box, while the title may show a
+    // time that runs on.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+
     // The first window made: it shows the title, closing it ends the program.
     void SetMainForm(QWidget* form);
     QWidget* MainForm() const { return mainForm_; }
@@ -33,6 +38,7 @@ class TApplication {
 
   private:
     std::string title_;
+    std::string name_;
     QPointer<QWidget> mainForm_;
 };
 
@@ -58,9 +64,9 @@ struct TMessageRequest {
 using TMessageBoxFunction = std::function<int(const TMessageRequest& request)>;
 
 int ShowMessageBox(const TMessageRequest& request);
-// A plain box captioned with the application title.
+// A plain box captioned with the program's name.
 void ShowMessage(const std::string& text);
-// The standard report of an error: a box with the error icon and the application title.
+// The standard report of an error: a box with the error icon and the program's name.
 void ShowError(const std::string& text);
 
 // Puts box in place of the real message box and answers the one it replaced (empty for the

@@ -27,6 +27,13 @@ TRect TQtScreenMetrics::WorkArea() const {
     return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
+TPoint TQtScreenMetrics::ScreenOrigin() const {
+    if (!Primary())
+        return {};
+    const QPoint origin = Primary()->geometry().topLeft();
+    return {origin.x(), origin.y()};
+}
+
 int32_t TQtScreenMetrics::ScreenWidth() const {
     return Primary() ? Primary()->geometry().width() : 0;
 }

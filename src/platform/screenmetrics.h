@@ -10,6 +10,7 @@
 class TQtScreenMetrics : public TScreenMetrics {
   public:
     TRect WorkArea() const override;
+    TPoint ScreenOrigin() const override;
     int32_t ScreenWidth() const override;
     int32_t ScreenHeight() const override;
     int32_t CaptionHeight() const override;

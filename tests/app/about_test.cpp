@@ -32,16 +32,40 @@ TEST(AboutTest, AddressOpensAndTheBoxStaysOpen) {
     ReplaceUrlOpener({});
 }
 
-// Esc closes the box also while its OK button has the focus.
-TEST(AboutTest, EscapeOnTheOkButtonCancelsAndOkAccepts) {
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    bool onButton; // else on the box
+    int result;
+};
+
+// Esc closes the box also while its OK button has the focus; Enter closes it as OK, as in
+// the note dialog.
+TEST(AboutTest, KeysCloseTheBox) {
+    const KeyCase cases[] = {
+        {"Esc on the OK button", Qt::Key_Escape, true, kModalCancel},
+        {"Esc on the box", Qt::Key_Escape, false, kModalCancel},
+        {"Enter on the OK button", Qt::Key_Return, true, kModalOk},
+        {"Enter on the box", Qt::Key_Return, false, kModalOk},
+        {"keypad Enter on the box", Qt::Key_Enter, false, kModalOk},
+        {"Space on the OK button", Qt::Key_Space, true, kModalOk},
+    };
+    for (const KeyCase& c : cases) {
+        TF_About about;
+        about.show();
+        about.B_Ok->setFocus();
+        QTest::keyClick(c.onButton ? static_cast<QWidget*>(about.B_Ok) : &about, c.key);
+        EXPECT_EQ(about.result(), c.result) << c.name;
+        EXPECT_FALSE(about.isVisible()) << c.name;
+    }
+}
+
+TEST(AboutTest, OkButtonAccepts) {
     TF_About about;
-    about.show();
-    QTest::keyClick(about.B_Ok, Qt::Key_Escape);
-    EXPECT_EQ(about.result(), kModalCancel);
-    EXPECT_FALSE(about.isVisible());
     about.show();
     about.B_Ok->click();
     EXPECT_EQ(about.result(), kModalOk);
+    EXPECT_FALSE(about.isVisible());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/handsetting.h"
 #include "app/maker.h"
 #include "face/dotsprites.h"
 #include "layout/metrics.h"
@@ -32,14 +33,118 @@ TEST_F(StartUpTest, ShowsOneStoppedTimerWithAddEnabledAndRemoveDisabled) {
     EXPECT_GT(DotSheet.Width, 0);
 }
 
-TEST_F(StartUpTest, OpensAtTheLadderDefaultCentredOnTheWholeScreen) {
+// A drag or a pulse left over from an earlier window must not carry into a new one.
+TEST_F(StartUpTest, ResetsTheDragAndThePulse) {
+    HandDragging = true;
+    BlinkLevel = 70;
+    BlinkStep = -1;
     MakeWindow();
-    EXPECT_EQ(SizeLadder, (TSizeLadder{172, 215, 258, 302, 345, 388}));
-    EXPECT_EQ(SizeIndex, 1);
-    EXPECT_EQ(ClockSize, 215);
-    // Frame 4 on each side and a 22-pixel caption around the window, on 1920 x 1080.
-    EXPECT_EQ(form->x(), (1920 - (form->width() + 8)) / 2);
-    EXPECT_EQ(form->y(), (1080 - (form->height() + 22 + 8)) / 2);
+    EXPECT_FALSE(HandDragging);
+    EXPECT_EQ(BlinkLevel, 0);
+    EXPECT_EQ(BlinkStep, 1);
+}
+
+struct CentreCase {
+    const char* name;
+    TPoint origin; // of the primary screen on the desktop
+};
+
+// With several monitors the primary one need not start at (0, 0).
+TEST_F(StartUpTest, OpensAtTheLadderDefaultCentredOnThePrimaryScreen) {
+    const CentreCase cases[] = {
+        {"screen at the desktop's corner", {0, 0}},
+        {"screen right of another", {1920, 0}},
+        {"screen left of and below another", {-1920, 300}},
+    };
+    for (const CentreCase& c : cases) {
+        screen.origin = c.origin;
+        screen.workArea = {c.origin.X, c.origin.Y + 40, c.origin.X + 1920, c.origin.Y + 1080};
+        MakeWindow();
+        EXPECT_EQ(SizeLadder, (TSizeLadder{172, 215, 258, 302, 345, 388})) << c.name;
+        EXPECT_EQ(SizeIndex, 1) << c.name;
+        EXPECT_EQ(ClockSize, 215) << c.name;
+        // Frame 4 on each side and a 22-pixel caption around the window, on 1920 x 1080.
+        EXPECT_EQ(form->x(), c.origin.X + (1920 - (form->width() + 8)) / 2) << c.name;
+        EXPECT_EQ(form->y(), c.origin.Y + (1080 - (form->height() + 22 + 8)) / 2) << c.name;
+        form.reset();
+    }
+}
+
+// Where a window that grew ends up along one axis.
+enum class TPlace { Kept, AtFarEdge, AtNearEdge };
+
+struct GrowCase {
+    const char* name;
+    TRect workArea;
+    QPoint start;      // where the window stands before it grows
+    int32_t timers;    // the number of timers it grows to
+    int32_t sizeSteps; // Larger Size, so many times
+    TPlace x;
+    TPlace y;
+};
+
+int32_t Placed(TPlace place, int32_t start, int32_t outer, int32_t nearEdge, int32_t farEdge) {
+    switch (place) {
+    case TPlace::Kept:
+        return start;
+    case TPlace::AtFarEdge:
+        return farEdge - outer;
+    case TPlace::AtNearEdge:
+        return nearEdge;
+    }
+    return start;
+}
+
+// Growing must not carry the window's controls off the work area; a window that fits
+// keeps its place. The frame adds 8 x 30 to the window.
+TEST_F(StartUpTest, GrowingKeepsTheWindowOnTheWorkArea) {
+    const TRect wide{0, 40, 1920, 1080};
+    using enum TPlace;
+    const GrowCase cases[] = {
+        {"a timer more that fits", wide, {100, 100}, 2, 0, Kept, Kept},
+        {"five timers from the right", wide, {1500, 100}, 5, 0, AtFarEdge, Kept},
+        {"larger from near the bottom", wide, {100, 600}, 1, 1, Kept, AtFarEdge},
+        {"both edges at once", wide, {1700, 700}, 3, 1, AtFarEdge, AtFarEdge},
+        {"wider than the work area", {0, 40, 600, 1080}, {100, 100}, 3, 0, AtNearEdge, Kept},
+        {"on a screen right of another",
+         {1920, 40, 3840, 1080},
+         {3500, 100},
+         2,
+         0,
+         AtFarEdge,
+         Kept},
+        {"left of the work area but fitting", wide, {-50, 100}, 2, 0, Kept, Kept},
+    };
+    for (const GrowCase& c : cases) {
+        screen.workArea = c.workArea;
+        MakeWindow();
+        form->move(c.start);
+        const QSize before = form->size();
+        for (int32_t k = 1; k < c.timers; ++k)
+            form->MI_TimerAddClick();
+        for (int32_t k = 0; k < c.sizeSteps; ++k)
+            form->MI_SizeIncClick();
+        ASSERT_NE(form->size(), before) << c.name;
+        const int32_t outerWidth = form->width() + 8;
+        const int32_t outerHeight = form->height() + 30;
+        EXPECT_EQ(form->x(),
+                  Placed(c.x, c.start.x(), outerWidth, c.workArea.Left, c.workArea.Right))
+            << c.name;
+        EXPECT_EQ(form->y(),
+                  Placed(c.y, c.start.y(), outerHeight, c.workArea.Top, c.workArea.Bottom))
+            << c.name;
+        form.reset();
+    }
+}
+
+// Only growing moves the window: one that shrinks stays where it is, even off the edge.
+TEST_F(StartUpTest, ShrinkingLeavesTheWindowWhereItIs) {
+    MakeWindow();
+    form->MI_TimerAddClick();
+    form->move(1800, 900);
+    form->MI_TimerRemoveClick();
+    form->MI_SizeDecClick();
+    EXPECT_EQ(form->pos(), QPoint(1800, 900));
 }
 
 struct BannerCase {

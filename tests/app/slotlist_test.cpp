@@ -48,6 +48,7 @@ TEST_F(SlotListTest, SixthTimerIsRefusedWithAMessageAndNothingChanges) {
     EXPECT_EQ(form->ClientWidth(), width);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Text, "There can be only 5 timers!");
+    EXPECT_EQ(messages[0].Caption, "Tarnbell");
     EXPECT_EQ(messages[0].Buttons, TMessageButtons::mbOk);
 }
 
@@ -79,6 +80,7 @@ struct RefusalCase {
 class RemoveCountingTest : public SlotListTest,
                            public ::testing::WithParamInterface<RefusalCase> {};
 
+// The message's caption is the program's name, not the countdown the title shows.
 TEST_P(RemoveCountingTest, IsRefusedWithAMessage) {
     AddUpTo(2);
     if (GetParam().ring) {
@@ -86,6 +88,8 @@ TEST_P(RemoveCountingTest, IsRefusedWithAMessage) {
     } else {
         SetTime(1, 0, 5, 0);
         ClickRun(1);
+        Tick(1);
+        ASSERT_EQ(Application.Title(), "00:04:59");
     }
     const int32_t width = form->ClientWidth();
     RemoveTimer();
@@ -93,6 +97,7 @@ TEST_P(RemoveCountingTest, IsRefusedWithAMessage) {
     EXPECT_EQ(form->ClientWidth(), width);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Text, "The timer is counting!");
+    EXPECT_EQ(messages[0].Caption, "Tarnbell");
 }
 
 INSTANTIATE_TEST_SUITE_P(Counting, RemoveCountingTest,

@@ -199,13 +199,23 @@ TEST_F(SoundSettingsTest, FailedWriteIsReportedAndClosingGoesOn) {
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(SoundSettingsTest, UnreadableSettingsAreReportedAndTheDefaultsStand) {
+// The window reports the error once, for both of its reads.
+TEST_F(SoundSettingsTest, UnreadableSettingsThrowWithTheDefaultsInPlace) {
     Touch("alarm01.wav");
     fs::create_directories(dir / "settings.dat");
-    Start();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].Text.find("settings.dat"), std::string::npos);
+    MakeWindow();
+    AppDir = dir.string() + "/";
+    real.BuildAlarmList(*form);
+    try {
+        real.ReadSettings(*form);
+        FAIL() << "reading a directory should fail";
+    } catch (const TSettingsError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot read the settings file " +
+                                             (dir / "settings.dat").string() + ": Is a directory");
+    }
+    EXPECT_TRUE(messages.empty());
     EXPECT_EQ(AlarmSoundName, "alarm01");
+    EXPECT_EQ(Checked(), "alarm01");
 }
 
 TEST_F(SoundSettingsTest, PreviewReplacesARingingLoopAndMuteSilencesIt) {

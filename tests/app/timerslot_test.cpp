@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/apptitle.h"
 #include "face/clockface.h"
@@ -430,6 +431,29 @@ TEST_F(SlotTest, BlinkTimerRestsWhileNothingRingsAndAnAlarmWakesItWhereItWouldBe
     ClickRun(0);
     form->T_BlinkTimerTimer();
     EXPECT_FALSE(form->T_Blink->Enabled());
+}
+
+// The first ringing face once showed the pulse where the timer had left it at rest.
+TEST_F(SlotTest, FirstRingingFaceShowsThePulseCaughtUp) {
+    form->T_BlinkTimerTimer();
+    ASSERT_EQ(BlinkLevel, 10);
+    Advance(1840ms);
+    SetTime(0, 0, 0, 1);
+    ClickRun(0);
+    Tick(0); // 2.84 s of rest: 71 blink ticks, one whole swing and 17 up to full red
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    ASSERT_EQ(BlinkLevel, 180);
+    const myimage::TPixelBuffer& face = Slots[0].Face;
+    std::vector<int32_t> first;
+    for (int32_t y = 0; y < face.Height; ++y)
+        for (int32_t x = 0; x < face.Width; ++x)
+            first.push_back(myimage::ReadPixel(face, x, y));
+    DrawSlotFace(Slots[0]);
+    int32_t differing = 0;
+    for (int32_t y = 0; y < face.Height; ++y)
+        for (int32_t x = 0; x < face.Width; ++x)
+            differing += myimage::ReadPixel(face, x, y) != first[size_t(y * face.Width + x)];
+    EXPECT_EQ(differing, 0) << "pixels of the first ringing face not drawn at level 180";
 }
 
 TEST_F(SlotTest, BlinkTimerRedrawsOnlyRingingFaces) {

@@ -24,15 +24,18 @@
 #include "platform/urlopener.h"
 
 // Work area 1040 high under a 1920 x 1080 screen, chrome 50: ladder 172, 215, 258, 302,
-// 345, 388 with the default step 1.
+// 345, 388 with the default step 1. Tests may move the screen and its work area.
 class TFixedScreen : public TScreenMetrics {
   public:
-    TRect WorkArea() const override { return {0, 40, 1920, 1080}; }
+    TRect WorkArea() const override { return workArea; }
+    TPoint ScreenOrigin() const override { return origin; }
     int32_t ScreenWidth() const override { return 1920; }
     int32_t ScreenHeight() const override { return 1080; }
     int32_t CaptionHeight() const override { return 22; }
     int32_t FrameHeight() const override { return 4; }
     int32_t MenuHeight() const override { return 20; }
+    TRect workArea{0, 40, 1920, 1080};
+    TPoint origin;
 };
 
 class TTestClock : public TClock {
@@ -83,6 +86,7 @@ class WindowTest : public ::testing::Test {
             noteDialogs.push_back({setText, note});
             return noteAnswer;
         });
+        Application.SetName("Tarnbell");
         Application.SetTitle("Tarnbell");
     }
 

@@ -194,6 +194,35 @@ TEST_F(LayoutTest, LayoutLeavesTimersOutOfUseHidden) {
     }
 }
 
+struct BannerFitCase {
+    const char* name;
+    TRect workArea; // its height gives the ladder
+};
+
+// The banner's lines once ran off a window of one timer at some sizes.
+TEST_F(LayoutTest, BannerLinesFitOneTimerAtEverySize) {
+    const BannerFitCase cases[] = {
+        {"ladder 172..388", {0, 40, 1920, 1080}},
+        {"ladder 172..1000", {0, 40, 1920, 3040}},
+        {"falling ladder 172..137", {0, 0, 1920, 400}},
+    };
+    for (const BannerFitCase& c : cases) {
+        screen.workArea = c.workArea;
+        Build(1, true);
+        for (int32_t index = 0; index < kSizeSteps; ++index) {
+            SetClockSize(SizeLadder[index], true, true);
+            for (const TLabel* label : {form->L_BannerCap, form->L_BannerSite}) {
+                const int32_t textWidth =
+                    QFontMetrics(label->font()).horizontalAdvance(label->text());
+                EXPECT_GE(label->x(), 0) << c.name << ", size " << ClockSize;
+                EXPECT_LE(label->x() + textWidth, form->ClientWidth())
+                    << c.name << ", size " << ClockSize << ": " << label->Caption();
+            }
+        }
+        form.reset();
+    }
+}
+
 class LowScreen : public TFixedScreen {
   public:
     TRect WorkArea() const override { return {0, 0, 1920, 400}; }

@@ -12,6 +12,7 @@ namespace {
 class FixedScreen : public TScreenMetrics {
   public:
     explicit FixedScreen(int32_t workAreaHeight) : height_(workAreaHeight) {}
+    TPoint ScreenOrigin() const override { return {}; }
     TRect WorkArea() const override { return {0, 40, 1920, 40 + height_}; }
     int32_t ScreenWidth() const override { return 1920; }
     int32_t ScreenHeight() const override { return height_ + 40; }

@@ -60,8 +60,10 @@ TEST_F(ApplicationTest, RestoreShowsAMinimisedWindowAgain) {
     EXPECT_FALSE(window.isMinimized());
 }
 
-TEST_F(ApplicationTest, MessagesGoThroughTheReplaceableBoxWithTheTitleAsCaption) {
-    Application.SetTitle("Tarnbell");
+// The title may show a countdown; a message box keeps the program's name as its caption.
+TEST_F(ApplicationTest, MessagesGoThroughTheReplaceableBoxWithTheNameAsCaption) {
+    Application.SetName("Tarnbell");
+    Application.SetTitle("00:04:52");
     ShowMessage("The timer is counting!");
     ShowError("Cannot read settings.dat");
     const int answer =
@@ -72,6 +74,7 @@ TEST_F(ApplicationTest, MessagesGoThroughTheReplaceableBoxWithTheTitleAsCaption)
     EXPECT_EQ(requests_[0].Caption, "Tarnbell");
     EXPECT_EQ(requests_[0].Buttons, TMessageButtons::mbOk);
     EXPECT_EQ(requests_[0].Icon, TMessageIcon::miNone);
+    EXPECT_EQ(requests_[1].Caption, "Tarnbell");
     EXPECT_EQ(requests_[1].Icon, TMessageIcon::miError);
     EXPECT_EQ(requests_[2].Buttons, TMessageButtons::mbYesNo);
 }

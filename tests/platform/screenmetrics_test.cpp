@@ -19,6 +19,7 @@ TEST(ScreenMetricsTest, QtMetricsDescribeAUsableScreen) {
 class TinyScreen : public TScreenMetrics {
   public:
     TRect WorkArea() const override { return {0, 0, 640, 400}; }
+    TPoint ScreenOrigin() const override { return {}; }
     int32_t ScreenWidth() const override { return 640; }
     int32_t ScreenHeight() const override { return 480; }
     int32_t CaptionHeight() const override { return 22; }
