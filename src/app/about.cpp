@@ -5,6 +5,7 @@
 
 #include "app/comment.h"
 #include "app/maker.h"
+#include "platform/application.h"
 #include "platform/urlopener.h"
 
 TF_About* F_About = nullptr;
@@ -13,6 +14,7 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
     Label2->SetCaption(kVersionLine);
     Label3->SetCaption(kMakerAuthorLine);
     L_Url->SetCaption(kMakerSite);

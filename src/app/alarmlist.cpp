@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -13,9 +14,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-} // namespace
-
-std::vector<std::string> FindAlarmSounds(const std::string& directory) {
+// The names of the normal, not hidden .wav files of directory, extension in any case.
+std::vector<std::string> WaveFiles(const std::string& directory) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     std::error_code error;
@@ -27,6 +27,29 @@ std::vector<std::string> FindAlarmSounds(const std::string& directory) {
             continue; // hidden files and anything but a normal file are not offered
         if (Lower(it->path().extension().string()) == ".wav")
             files.push_back(name);
+    }
+    return files;
+}
+
+} // namespace
+
+std::vector<std::string> FindAlarmSounds(const std::string& directory) {
+    return FindAlarmSounds(std::vector<std::string>{directory});
+}
+
+std::vector<std::string> FindAlarmSounds(const std::vector<std::string>& directories) {
+    std::vector<std::string> files;
+    std::set<std::string> earlier; // the base names of the directories before, in lower case
+    for (const std::string& directory : directories) {
+        std::set<std::string> here;
+        for (std::string& file : WaveFiles(directory)) {
+            const std::string base = Lower(file.substr(0, file.size() - 4));
+            if (earlier.contains(base))
+                continue; // shadowed
+            here.insert(base);
+            files.push_back(std::move(file));
+        }
+        earlier.merge(here);
     }
     // The file list is sorted by name without regard to case, then the alarms picked out.
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/application.h"
+
 TF_Comment* F_Comment = nullptr;
 
 namespace {
@@ -18,6 +20,7 @@ TF_Comment::TF_Comment(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
     connect(B_Ok, &QPushButton::clicked, this, &TF_Comment::B_OkClick);
     connect(B_Cancel, &QPushButton::clicked, this, &TF_Comment::B_CancelClick);
     connect(E_Text, &QLineEdit::returnPressed, this, &TF_Comment::B_OkClick);

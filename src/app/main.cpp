@@ -8,11 +8,17 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/mainwindow.h"
+#include "app/maker.h"
 #include "app/soundsettings.h"
 #include "platform/application.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop finds the launcher entry and icon of a window by this id: X11 takes the
+    // window class from the application name, Wayland the app id from the desktop file name.
+    QApplication::setApplicationName(kAppId);
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(ProgramIcon());
     Application.SetName(kAppTitle);
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;

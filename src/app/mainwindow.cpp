@@ -13,6 +13,7 @@
 #include "app/comment.h"
 #include "app/handsetting.h"
 #include "app/maker.h"
+#include "app/programfiles.h"
 #include "app/slotcontrols.h"
 #include "app/slotlist.h"
 #include "app/timerslot.h"
@@ -28,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/screenmetrics.h"
+#include "platform/sound.h"
 #include "platform/syscolor.h"
 #include "platform/urlopener.h"
 
@@ -80,6 +82,7 @@ void TF_Main::setUpDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
 
     const QList<QAction*> timerItems = MI_Timer->actions();
     std::vector<QAction*> separators;
@@ -124,6 +127,7 @@ void TF_Main::FormCreate() {
     AppDir = QFileInfo(QString::fromStdString(Application.ExeName())).absolutePath().toStdString();
     if (!AppDir.ends_with('/'))
         AppDir += '/';
+    SetSoundDirectories(ProgramFiles().SoundDirectories);
 
     // Decided before the first layout: the window's height depends on it.
     Randomize();
@@ -142,7 +146,7 @@ void TF_Main::FormCreate() {
     // over the placed window. The defaults stand and start-up goes on.
     std::optional<std::string> readError;
     try {
-        ReadStoredSizeIndex(AppDir + "settings.dat");
+        ReadStoredSizeIndex(SettingsDirectory() + "settings.dat");
     } catch (const std::runtime_error& error) {
         readError = error.what();
     }

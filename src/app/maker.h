@@ -13,3 +13,8 @@ inline constexpr const char* kReleaseDate = "Released 15 December 2026";
 inline constexpr const char* kVersionLine = "Version 1.1";
 // Short enough to fit a window of one timer at every size.
 inline constexpr const char* kBannerCaption = "More small tools from the makers";
+
+// The application id: the maker's domain reversed, then the program's name. The desktop
+// entry, the icon files, the AppStream metainfo and the window class all go by it; the build
+// reads it from here.
+inline constexpr const char* kAppId = "example.tarnbell.Tarnbell";

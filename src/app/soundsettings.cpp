@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QMenu>
 #include <QString>
 
@@ -9,6 +10,7 @@
 
 #include "app/alarmlist.h"
 #include "app/mainwindow.h"
+#include "app/programfiles.h"
 #include "app/settingsfile.h"
 #include "app/windowlayout.h"
 #include "layout/ladder.h"
@@ -27,7 +29,10 @@ const char* const kDefaultAlarm = "alarm01";
 // The ".wav" of a name on offer may be in any letter case: the file must be found by the
 // same rule the sound service plays it by.
 bool SoundFileExists(const std::string& name) {
-    return !FindWaveFile(AppDir, name).empty();
+    for (const std::string& directory : ProgramFiles().SoundDirectories)
+        if (!FindWaveFile(directory, name).empty())
+            return true;
+    return false;
 }
 
 // The alarm items, in menu order: the items between "Mute" and the separator.
@@ -78,7 +83,7 @@ void TSoundSettings::BuildAlarmList(TF_Main& form) {
                      [&form] { MI_SoundMuteClick(form); });
 
     AlarmSoundCount = 0;
-    for (const std::string& name : FindAlarmSounds(AppDir)) {
+    for (const std::string& name : FindAlarmSounds(ProgramFiles().SoundDirectories)) {
         const QString text = QString::fromStdString(name);
         auto* item = new QAction(QString(text).replace('&', "&&"), &form);
         item->setObjectName("MI_Alarm" + text);
@@ -130,7 +135,7 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
     UpdateMuteLabel(form);
 
     const std::optional<std::vector<TSettingsLine>> lines =
-        ReadSettingsFile(AppDir + kSettingsName); // on an error the defaults stand
+        ReadSettingsFile(SettingsDirectory() + kSettingsName); // on an error the defaults stand
     if (!lines)
         return;
     for (const TSettingsLine& line : *lines)
@@ -138,8 +143,10 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
 }
 
 void TSoundSettings::WriteSettings(TF_Main& form) {
+    const std::string directory = SettingsDirectory();
+    QDir().mkpath(QString::fromStdString(directory)); // an installed program's, on first use
     try {
-        WriteSettingsFile(AppDir + kSettingsName,
+        WriteSettingsFile(directory + kSettingsName,
                           {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
     } catch (const TSettingsError& error) {
         ShowError(error.what());

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPixmap>
+
+#include "platform/resources.h"
 
 TApplication Application;
 
@@ -31,6 +34,20 @@ void TApplication::BringToFront() {
 
 std::string TApplication::ExeName() const {
     return QCoreApplication::applicationFilePath().toStdString();
+}
+
+QIcon ProgramIcon() {
+    // Decoded once; every window shares the one icon.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (const TResource* resource : ProgramResources().OfType("ICON")) {
+            QPixmap pixmap;
+            if (pixmap.loadFromData(resource->Data.data(), uint(resource->Data.size()), "PNG"))
+                sizes.addPixmap(pixmap);
+        }
+        return sizes;
+    }();
+    return icon;
 }
 
 namespace {

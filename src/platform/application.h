@@ -8,6 +8,7 @@
 // and give the answer.
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,6 +44,9 @@ class TApplication {
 };
 
 extern TApplication Application;
+
+// The program icon: every size the build embedded, each as drawn for that size.
+QIcon ProgramIcon();
 
 enum class TMessageButtons { mbOk, mbYesNo };
 enum class TMessageIcon { miNone, miQuestion, miError };

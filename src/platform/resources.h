@@ -22,6 +22,8 @@ class TResourceTable {
 
     // The resource's bytes, or nullptr when there is none of that type and name.
     const TResource* Find(const std::string& type, const TResourceName& name) const;
+    // Every resource of that type, in the order they were embedded.
+    std::vector<const TResource*> OfType(const std::string& type) const;
 
   private:
     std::vector<TResource> entries_;

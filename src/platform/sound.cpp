@@ -7,7 +7,8 @@
 #include "platform/soundplayer.h"
 #include "platform/wavefile.h"
 
-TQtSoundService::TQtSoundService(std::string directory) : directory_(std::move(directory)) {}
+TQtSoundService::TQtSoundService(std::vector<std::string> directories)
+    : directories_(std::move(directories)) {}
 
 TQtSoundService::~TQtSoundService() = default;
 
@@ -28,21 +29,25 @@ void TQtSoundService::Stop() {
 }
 
 std::string TQtSoundService::findFile(const std::string& name) const {
-    const std::string directory =
-        directory_.empty() ? QCoreApplication::applicationDirPath().toStdString() : directory_;
-    return FindSoundFile(directory, name);
+    if (directories_.empty())
+        return FindSoundFile(QCoreApplication::applicationDirPath().toStdString(), name);
+    return FindSoundFile(directories_, name);
 }
 
-// Loaded on the first sound from beside the program, or else from where the build put
-// it; never unloaded, as Qt keeps objects of it until the application ends.
+// Loaded on the first sound from beside the program, from ../lib/tarnbell beside an
+// installed program's bin/, or else from where the build put it; never unloaded, as Qt
+// keeps objects of it until the application ends.
 TSoundPlayer* TQtSoundService::player() {
     if (player_ || loadFailed_)
         return player_.get();
-    const std::string beside =
-        QCoreApplication::applicationDirPath().toStdString() + "/tarnbell_sound.so";
-    void* module = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module)
-        module = dlopen(TARNBELL_SOUND_MODULE, RTLD_NOW | RTLD_LOCAL);
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    void* module = nullptr;
+    for (const std::string& path :
+         {program + "/tarnbell_sound.so", program + "/../lib/tarnbell/tarnbell_sound.so",
+          std::string(TARNBELL_SOUND_MODULE)}) {
+        if ((module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) != nullptr)
+            break;
+    }
     const auto make =
         module ? reinterpret_cast<TMakeSoundPlayer>(dlsym(module, kMakeSoundPlayerSymbol))
                : nullptr;
@@ -61,6 +66,10 @@ TSoundService* current = &qtService;
 
 TSoundService& SoundService() {
     return *current;
+}
+
+void SetSoundDirectories(std::vector<std::string> directories) {
+    qtService.SetDirectories(std::move(directories));
 }
 
 TSoundService* ReplaceSoundService(TSoundService* service) {

@@ -1,7 +1,8 @@
 // The sound service: one sound at a time for the whole program, played in the background.
-// A request names a .wav file of the program directory ("sethand.wav", or a base name to
-// which ".wav" is added; the extension may be in any letter case) and replaces whatever
-// plays; the stop request ends it. A name that is empty, or names no whole .wav file,
+// A request names a .wav file of the sound directories - the program directory unless the
+// program says otherwise - ("sethand.wav", or a base name to which ".wav" is added; the
+// extension may be in any letter case) and replaces whatever plays; the stop request ends
+// it. A name that is empty, or names no whole .wav file,
 // plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TSoundPlayer;
 
@@ -26,27 +28,33 @@ class TSoundService {
     virtual void Stop() = 0;
 };
 
-// The service of Qt Multimedia over the .wav files of directory; the program directory
-// when directory is empty. The multimedia module is loaded on the first sound; without
-// it the service stays silent.
+// The service of Qt Multimedia over the .wav files of directories, the first that holds a
+// name playing it; the program directory when there are none. The multimedia module is
+// loaded on the first sound; without it the service stays silent.
 class TQtSoundService : public TSoundService {
   public:
-    explicit TQtSoundService(std::string directory = {});
+    explicit TQtSoundService(std::vector<std::string> directories = {});
     ~TQtSoundService() override;
     void Play(const std::string& name, uint32_t flags) override;
     void Stop() override;
+    void SetDirectories(std::vector<std::string> directories) {
+        directories_ = std::move(directories);
+    }
 
   private:
     std::string findFile(const std::string& name) const;
     TSoundPlayer* player();
 
-    std::string directory_;
+    std::vector<std::string> directories_;
     std::unique_ptr<TSoundPlayer> player_;
     bool loadFailed_ = false;
 };
 
 // The service in use: Qt Multimedia, which stays silent without an audio device.
 TSoundService& SoundService();
+
+// Where the Qt Multimedia service finds the sounds, in order of precedence.
+void SetSoundDirectories(std::vector<std::string> directories);
 
 // Puts service in place of the one in use and answers the one it replaced; nullptr puts
 // the Qt Multimedia service back.

@@ -71,6 +71,13 @@ std::string FindSoundFile(const std::string& directory, const std::string& name)
     return path;
 }
 
+std::string FindSoundFile(const std::vector<std::string>& directories, const std::string& name) {
+    for (const std::string& directory : directories)
+        if (std::string path = FindSoundFile(directory, name); !path.empty())
+            return path;
+    return {};
+}
+
 bool IsCompleteWave(std::istream& in) {
     TChunkHeader riff;
     char wave[4];

@@ -8,6 +8,7 @@
 
 #include <istream>
 #include <string>
+#include <vector>
 
 // The path of the normal file of directory named base + ".wav", the extension in any
 // letter case (".wav" itself first); empty when there is none.
@@ -16,6 +17,8 @@ std::string FindWaveFile(const std::string& directory, const std::string& base);
 // The file a sound request for name plays: name + ".wav", or else, when name ends in
 // ".wav" itself, name; the extension in any letter case. Empty when there is none.
 std::string FindSoundFile(const std::string& directory, const std::string& name);
+// The same in the first of directories that holds such a file.
+std::string FindSoundFile(const std::vector<std::string>& directories, const std::string& name);
 
 // Whether in holds a whole RIFF/WAVE: "RIFF", a size, "WAVE", then chunks, among them a
 // "fmt " chunk of at least 16 bytes and after it a "data" chunk with all the bytes it

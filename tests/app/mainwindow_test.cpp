@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/about.h"
 #include "app/handsetting.h"
 #include "app/maker.h"
 #include "face/dotsprites.h"
@@ -31,6 +32,18 @@ TEST_F(StartUpTest, ShowsOneStoppedTimerWithAddEnabledAndRemoveDisabled) {
     EXPECT_EQ(BlinkLevel, 0);
     EXPECT_EQ(BlinkStep, 1);
     EXPECT_GT(DotSheet.Width, 0);
+}
+
+// Without an icon of their own, windows show the window manager's blank placeholder.
+TEST_F(StartUpTest, MainWindowAndBothDialogsCarryTheProgramIcon) {
+    MakeWindow();
+    const TF_Comment comment;
+    const TF_About about;
+    const qint64 program = ProgramIcon().cacheKey();
+    EXPECT_FALSE(ProgramIcon().isNull());
+    EXPECT_EQ(form->windowIcon().cacheKey(), program);
+    EXPECT_EQ(comment.windowIcon().cacheKey(), program);
+    EXPECT_EQ(about.windowIcon().cacheKey(), program);
 }
 
 // A drag or a pulse left over from an earlier window must not carry into a new one.

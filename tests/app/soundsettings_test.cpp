@@ -239,4 +239,55 @@ TEST_F(SoundSettingsTest, PreviewReplacesARingingLoopAndMuteSilencesIt) {
     EXPECT_TRUE(form->MI_SoundMute->isChecked());
 }
 
+// Installed in PREFIX/bin beside PREFIX/share/tarnbell: the user cannot write beside the
+// executable, so settings.dat goes to their configuration directory, and their own sounds
+// join the shipped ones.
+class InstalledSoundSettingsTest : public SoundSettingsTest {
+  protected:
+    void SetUp() override {
+        SoundSettingsTest::SetUp();
+        for (const char* d : {"usr/bin", "usr/share/tarnbell/sounds", "data/tarnbell/sounds"})
+            fs::create_directories(dir / d);
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        savedData = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_CONFIG_HOME", (dir / "config").string().c_str());
+        qputenv("XDG_DATA_HOME", (dir / "data").string().c_str());
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        qputenv("XDG_DATA_HOME", savedData);
+        SoundSettingsTest::TearDown();
+    }
+    void StartInstalled() {
+        MakeWindow();
+        AppDir = (dir / "usr/bin").string() + "/";
+        real.BuildAlarmList(*form);
+        real.ReadSettings(*form);
+    }
+    QByteArray savedConfig, savedData;
+};
+
+TEST_F(InstalledSoundSettingsTest, OffersShippedAndUsersSoundsAndKeepsSettingsPerUser) {
+    Touch("usr/share/tarnbell/sounds/alarm01.wav");
+    Touch("usr/share/tarnbell/sounds/alarm02.wav");
+    Touch("usr/share/tarnbell/sounds/sethand.wav");
+    Touch("data/tarnbell/sounds/Alarm02.wav"); // shadows the shipped alarm02
+    Touch("data/tarnbell/sounds/alarm00.wav");
+    StartInstalled();
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm00", "alarm01", "Alarm02"}));
+    EXPECT_EQ(Checked(), "alarm01");
+
+    AlarmNameClick(*form, form->MI_Set->actions()[1]);
+    real.WriteSettings(*form);
+    EXPECT_TRUE(messages.empty());
+    std::ifstream written(dir / "config/tarnbell/settings.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}),
+              "SoundTurn=1\r\nAlarmWav=alarm00\r\nSizeIndex=1\r\n");
+    EXPECT_FALSE(fs::exists(dir / "usr/bin/settings.dat"));
+
+    form.reset();
+    StartInstalled(); // the next run takes the user's choice back
+    EXPECT_EQ(Checked(), "alarm00");
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/application.h"
 
+#include <QImage>
+#include <QPixmap>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +86,25 @@ TEST_F(ApplicationTest, ExeNameIsThisProgramsFullPath) {
     const std::string exe = Application.ExeName();
     EXPECT_TRUE(exe.starts_with('/'));
     EXPECT_TRUE(exe.ends_with("platform_tests"));
+}
+
+// Each size is the picture drawn for it, not another size scaled by the icon: a 16 px icon
+// scaled down from 256 px would lose the bolder small-size shapes.
+TEST(ProgramIconTest, HoldsEveryCommittedSizeAsDrawn) {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(sizes.contains(QSize(size, size)));
+        // A pixmap keeps premultiplied pixels, so both sides are compared that way.
+        const QImage committed =
+            QImage(QString("%1/icon-%2.png").arg(TARNBELL_RESOURCES_DIR).arg(size))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(committed.isNull());
+        const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(committed.format());
+        EXPECT_TRUE(shown == committed);
+    }
+    EXPECT_EQ(sizes.size(), 8);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(QtSoundService, EveryFileIsFollowedByARequestThatReturns) {
         {"cut to 1 KB", valid.substr(0, 1024)},
         {"random bytes", RandomBytes(4096)},
     };
-    TQtSoundService service(dir.string());
+    TQtSoundService service({dir.string()});
     for (const BrokenCase& c : cases) {
         std::ofstream(dir / "alarm01.wav", std::ios::binary | std::ios::trunc) << c.bytes;
         ReturnsOrEndTheRun(std::string(c.name) + ", the alarm", [&] {

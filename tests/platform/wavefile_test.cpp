@@ -132,4 +132,33 @@ TEST_F(WaveFileTest, FindsTheFileWithTheExtensionInAnyLetterCase) {
     EXPECT_EQ(Found(FindWaveFile((dir / "missing").string(), "alarm01")), "(none)");
 }
 
+// An installed program looks in the user's sounds, the program directory and the shipped
+// sounds, in that order: a user's file takes the place of a shipped one of the same name.
+TEST_F(WaveFileTest, TheFirstDirectoryHoldingTheNameWins) {
+    for (const char* d : {"user", "bin", "shipped"})
+        fs::create_directory(dir / d);
+    Write("user/Alarm01.WAV", kValid);
+    Write("shipped/alarm01.wav", kValid);
+    Write("shipped/alarm02.wav", kValid);
+    Write("bin/alarm02.wav", kValid);
+    Write("shipped/sethand.wav", kValid);
+    const std::vector<std::string> directories = {(dir / "user").string(), (dir / "bin").string(),
+                                                  (dir / "shipped").string()};
+    const struct {
+        const char* request;
+        const char* found; // below dir, or "(none)"
+    } cases[] = {
+        {"Alarm01", "user/Alarm01.WAV"},
+        {"alarm01", "shipped/alarm01.wav"}, // the base name keeps its letter case
+        {"alarm02", "bin/alarm02.wav"},
+        {"sethand.wav", "shipped/sethand.wav"},
+        {"alarm03", "(none)"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = FindSoundFile(directories, c.request);
+        EXPECT_EQ(path.empty() ? "(none)" : fs::relative(path, dir).string(), c.found) << c.request;
+    }
+    EXPECT_EQ(FindSoundFile(std::vector<std::string>{}, "alarm01"), "");
+}
+
 } // namespace
