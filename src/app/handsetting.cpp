@@ -26,6 +26,11 @@ bool SetTimeFromPoint(TTimerSlot& slot, int32_t x, int32_t y) {
     return true;
 }
 
+void PlayHandSetSound() {
+    if (!F_Main->MI_SoundMute->isChecked())
+        SoundService().Play("sethand.wav", kSndAsync | kSndNoDefault);
+}
+
 void I_Clock0MouseMove(QObject* sender, const TMouseInfo& mouse) {
     TTimerSlot& slot = SlotOf(sender);
     if (HandDragging) {
@@ -50,7 +55,6 @@ void I_Clock0MouseDown(QObject* sender, const TMouseInfo& mouse) {
 void I_Clock0MouseUp(QObject* /*sender*/, const TMouseInfo& /*mouse*/) {
     if (!HandDragging)
         return;
-    if (!F_Main->MI_SoundMute->isChecked())
-        SoundService().Play("sethand.wav", kSndAsync | kSndNoDefault);
+    PlayHandSetSound();
     HandDragging = false;
 }

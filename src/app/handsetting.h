@@ -16,6 +16,9 @@ extern bool HandDragging;
 // its twelve o'clock point on the top edge, where no angle can be taken.
 bool SetTimeFromPoint(TTimerSlot& slot, int32_t x, int32_t y);
 
+// The click after setting a timer by hand, unless muted.
+void PlayHandSetSound();
+
 void I_Clock0MouseDown(QObject* sender, const TMouseInfo& mouse);
 void I_Clock0MouseMove(QObject* sender, const TMouseInfo& mouse);
 void I_Clock0MouseUp(QObject* sender, const TMouseInfo& mouse);

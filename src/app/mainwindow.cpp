@@ -15,6 +15,7 @@
 #include "app/maker.h"
 #include "app/programfiles.h"
 #include "app/slotcontrols.h"
+#include "app/slotkeys.h"
 #include "app/slotlist.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
@@ -25,6 +26,7 @@
 #include "layout/ladder.h"
 #include "layout/metrics.h"
 #include "myimage/png.h"
+#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -140,6 +142,7 @@ void TF_Main::FormCreate() {
 
     for (int32_t n = 0; n < kSlotCapacity; ++n)
         CreateSlotControls(*this, n);
+    SetUpKeyboard(*this);
 
     BuildSizeLadder(ScreenMetrics());
     // A file that cannot be read fails both reads alike: it is reported once, at the end,
@@ -246,8 +249,10 @@ void TF_Main::L_Comment0Click(QObject* sender) {
     TTimerSlot& slot = SlotOf(sender);
     const std::optional<std::string> note =
         EditNote(slot.SetLabel->Caption(), slot.CommentLabel->Caption());
-    if (note)
-        slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+    if (!note)
+        return;
+    slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
+    NotifyAccessibleName(slot.ClockImage); // the face is named after the note
 }
 
 void TF_Main::T_BlinkTimerTimer() {

@@ -8,6 +8,7 @@
 
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -64,6 +65,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     F_Main->T_RestoreApp->SetInterval(100);
     F_Main->T_RestoreApp->SetEnabled(true);
     Application.SetTitle(kAppTitle);
+    NotifyAccessibleAlert(slot.ClockImage);
 }
 
 } // namespace
@@ -144,6 +146,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
+    NotifyAccessibleValue(slot.ClockImage);
 }
 
 void UpdateDigitColours(TTimerSlot& slot, bool negative) {
@@ -178,6 +181,7 @@ void CountDown(TTimerSlot& slot) {
     }
     SetSlotDigits(slot, hours, minutes, seconds);
     UpdateDigitColours(slot, slot.Remaining < 0);
+    NotifyAccessibleValue(slot.ClockImage);
     if (alarmDue)
         RaiseAlarm(slot);
 }

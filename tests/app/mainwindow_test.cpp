@@ -236,13 +236,14 @@ TEST_F(StartUpTest, MenuIsAsDesigned) {
     EXPECT_EQ(form->MI_TimerRemove->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(form->MI_SizeInc->shortcut(), QKeySequence("Ctrl+L"));
     EXPECT_EQ(form->MI_SizeDec->shortcut(), QKeySequence("Ctrl+S"));
-    EXPECT_EQ(form->MI_SizeInc->text(), "Larger Size");
-    EXPECT_EQ(form->MI_SizeDec->text(), "Smaller Size");
+    EXPECT_EQ(form->MI_SizeInc->text(), "&Larger Size");
+    EXPECT_EQ(form->MI_SizeDec->text(), "&Smaller Size");
     EXPECT_TRUE(form->MI_SoundMute->isChecked());
     EXPECT_TRUE(form->SoundGroup->isExclusive());
     const QList<QAction*> timerMenu = form->MI_Timer->actions();
-    const QList<QAction*> expected = {form->MI_TimerAdd,   form->N1, form->MI_TimerRemove, form->N2,
-                                      form->MI_TimerAbout, form->N3, form->MI_TimerExit};
+    const QList<QAction*> expected = {
+        form->MI_TimerAdd,   form->N1, form->MI_TimerRemove, form->MI_TimerSetTime, form->N2,
+        form->MI_TimerAbout, form->N3, form->MI_TimerExit};
     EXPECT_EQ(timerMenu, expected);
     EXPECT_EQ(form->MI_Set->actions().indexOf(form->MI_SetSizeSep), 1);
     EXPECT_TRUE(form->T_Blink->Running());

@@ -76,7 +76,7 @@ TEST_F(SoundSettingsTest, OffersAlarmFilesBelowMuteInListOrder) {
     Touch(".alarm00.wav");
     fs::create_directory(dir / "alarm9.wav");
     Start();
-    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm01", "Alarm02"}));
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm01", "Alarm02"}));
     EXPECT_EQ(AlarmSoundCount, 2);
     EXPECT_EQ(Checked(), "alarm01") << "alarm01 is the default sound";
     EXPECT_EQ(AlarmSoundName, "alarm01");
@@ -93,7 +93,7 @@ TEST_F(SoundSettingsTest, SingleOtherAlarmBecomesTheDefault) {
 
 TEST_F(SoundSettingsTest, NoSoundsAndNoSettingsStartMuted) {
     Start();
-    EXPECT_EQ(SoundItems(), std::vector<std::string>{"Mute"});
+    EXPECT_EQ(SoundItems(), std::vector<std::string>{"&Mute"});
     EXPECT_TRUE(form->MI_SoundMute->isChecked());
     EXPECT_TRUE(MuteShown());
     EXPECT_EQ(AlarmSoundName, "");
@@ -171,7 +171,7 @@ TEST_F(SoundSettingsTest, EveryOfferedSoundPlaysAndComesBackAfterARestart) {
         for (const char* f : files)
             Touch(f);
         Start();
-        ASSERT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm01", "Alarm02", "alarm03"}))
+        ASSERT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm01", "Alarm02", "alarm03"}))
             << file;
         form->MI_Set->actions()[i + 1]->trigger();
         ASSERT_FALSE(sound.requests.empty()) << file;
@@ -274,7 +274,7 @@ TEST_F(InstalledSoundSettingsTest, OffersShippedAndUsersSoundsAndKeepsSettingsPe
     Touch("data/tarnbell/sounds/Alarm02.wav"); // shadows the shipped alarm02
     Touch("data/tarnbell/sounds/alarm00.wav");
     StartInstalled();
-    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"Mute", "alarm00", "alarm01", "Alarm02"}));
+    EXPECT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm00", "alarm01", "Alarm02"}));
     EXPECT_EQ(Checked(), "alarm01");
 
     AlarmNameClick(*form, form->MI_Set->actions()[1]);

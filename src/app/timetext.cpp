@@ -1,0 +1,171 @@
+#include "app/timetext.h"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+
+namespace {
+
+constexpr int64_t kLongestTime = 99 * 3600 + 59 * 60 + 59;
+// Far above any time, far below overflow: a number is not read past it.
+constexpr int64_t kNumberCap = 100'000'000;
+
+const char* const kEmpty = "Type a time, such as 25, 1:30 or 1h30m";
+const char* const kTooLong = "Too long for a time";
+const char* const kNegative = "A time cannot be negative";
+const char* const kTooLarge = "At most 99:59:59";
+const char* const kNotATime = "Not a time: try 25, 1:30 or 1h30m";
+const char* const kMinutesTooLarge = "Minutes go up to 59";
+const char* const kSecondsTooLarge = "Seconds go up to 59";
+const char* const kOutOfOrder = "Hours come first, then minutes, then seconds";
+const std::array<const char*, 3> kGivenTwice = {"Hours given twice", "Minutes given twice",
+                                                "Seconds given twice"};
+
+enum TUnit { uHours = 0, uMinutes = 1, uSeconds = 2, uNone = 3 };
+constexpr std::array<int64_t, 3> kUnitSeconds = {3600, 60, 1};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Reads the digits at the front of text, capped; nothing when there are none.
+std::optional<int64_t> TakeNumber(std::string_view& text) {
+    if (text.empty() || !IsDigit(text.front()))
+        return std::nullopt;
+    int64_t value = 0;
+    while (!text.empty() && IsDigit(text.front())) {
+        value = std::min(value * 10 + (text.front() - '0'), kNumberCap);
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
+TUnit UnitNamed(std::string_view name) {
+    std::string lower;
+    for (char c : name)
+        lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* hours : {"h", "hr", "hrs", "hour", "hours"})
+        if (lower == hours)
+            return uHours;
+    for (const char* minutes : {"m", "min", "mins", "minute", "minutes"})
+        if (lower == minutes)
+            return uMinutes;
+    for (const char* seconds : {"s", "sec", "secs", "second", "seconds"})
+        if (lower == seconds)
+            return uSeconds;
+    return uNone;
+}
+
+TTimeReading Refused(const char* reason) {
+    return {std::nullopt, reason};
+}
+
+TTimeReading FromSeconds(int64_t total) {
+    if (total > kLongestTime)
+        return Refused(kTooLarge);
+    const TTypedTime time{int32_t(total / 3600), int32_t(total % 3600 / 60), int32_t(total % 60)};
+    return {time, TimeInWords(time)};
+}
+
+// "H:MM" or "H:MM:SS"; the fields after the first hold one or two digits below 60.
+TTimeReading ReadClockTime(std::string_view text) {
+    std::array<int64_t, 3> fields{};
+    size_t count = 0;
+    while (true) {
+        const size_t width = text.size();
+        const std::optional<int64_t> value = TakeNumber(text);
+        if (!value || count == fields.size() || (count > 0 && width - text.size() > 2))
+            return Refused(kNotATime);
+        fields[count++] = *value;
+        if (text.empty())
+            break;
+        if (text.front() != ':')
+            return Refused(kNotATime);
+        text.remove_prefix(1);
+    }
+    if (count < 2)
+        return Refused(kNotATime);
+    if (fields[1] > 59)
+        return Refused(kMinutesTooLarge);
+    if (fields[2] > 59)
+        return Refused(kSecondsTooLarge);
+    return FromSeconds(fields[0] * 3600 + fields[1] * 60 + fields[2]);
+}
+
+// Numbers with units, each unit at most once and in the order hours, minutes, seconds;
+// a last number without a unit counts in the unit after the one before it ("1h30").
+TTimeReading ReadTimeWithUnits(std::string_view text) {
+    int64_t total = 0;
+    int previous = -1;
+    while (!text.empty()) {
+        const std::optional<int64_t> value = TakeNumber(text);
+        if (!value)
+            return Refused(kNotATime);
+        while (!text.empty() && IsBlank(text.front()))
+            text.remove_prefix(1);
+        size_t letters = 0;
+        while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters])))
+            ++letters;
+        TUnit unit = UnitNamed(text.substr(0, letters));
+        if (letters == 0 && text.empty() && previous >= uHours && previous < uSeconds)
+            unit = TUnit(previous + 1);
+        if (unit == uNone)
+            return Refused(kNotATime);
+        if (unit == previous)
+            return Refused(kGivenTwice[unit]);
+        if (unit < previous)
+            return Refused(kOutOfOrder);
+        previous = unit;
+        total += *value * kUnitSeconds[unit];
+        text.remove_prefix(letters);
+        while (!text.empty() && IsBlank(text.front()))
+            text.remove_prefix(1);
+    }
+    return FromSeconds(total);
+}
+
+} // namespace
+
+TTimeReading ReadTypedTime(std::string_view text) {
+    if (text.size() > kLongestTypedTime)
+        return Refused(kTooLong);
+    text = Trimmed(text);
+    if (text.empty())
+        return Refused(kEmpty);
+    if (text.front() == '-')
+        return Refused(kNegative);
+    if (text.find(':') != std::string_view::npos)
+        return ReadClockTime(text);
+    std::string_view rest = text;
+    const std::optional<int64_t> minutes = TakeNumber(rest);
+    if (minutes && rest.empty())
+        return FromSeconds(*minutes * 60); // a number alone counts minutes
+    return ReadTimeWithUnits(text);
+}
+
+std::string TimeInWords(const TTypedTime& time) {
+    std::string words;
+    const auto add = [&words](int32_t value, const char* unit) {
+        if (value == 0)
+            return;
+        if (!words.empty())
+            words += ' ';
+        words += std::to_string(value) + ' ' + unit;
+    };
+    add(time.Hours, "hr");
+    add(time.Minutes, "min");
+    add(time.Seconds, "sec");
+    return words.empty() ? "0 min" : words;
+}
