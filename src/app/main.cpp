@@ -11,6 +11,7 @@
 #include "app/maker.h"
 #include "app/soundsettings.h"
 #include "platform/application.h"
+#include "platform/notifier.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
+    TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
+    ReplaceNotifier(&notifier);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();

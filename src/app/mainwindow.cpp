@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/about.h"
+#include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/handsetting.h"
@@ -67,12 +68,15 @@ TF_Main::TF_Main() {
     F_Main = this;
     setUpDesign();
     Application.SetMainForm(this);
+    SetNoticeActionHandler(AlarmNoticeAction);
     FormCreate();
 }
 
 TF_Main::~TF_Main() {
     if (F_Main != this)
         return; // the globals belong to a newer window
+    SetNoticeActionHandler({});
+    WithdrawAlarmNotices();
     FormDestroy();
     F_Main = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
 #include "platform/accessibletexts.h"
@@ -61,6 +62,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
     if (!F_Main->MI_SoundMute->isChecked())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+    ShowAlarmNotice(slot);
     F_Main->T_RestoreApp->SetEnabled(false);
     F_Main->T_RestoreApp->SetInterval(100);
     F_Main->T_RestoreApp->SetEnabled(true);
@@ -134,6 +136,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         // One sound plays for the whole program: this silences every ringing slot.
         if (!F_Main->MI_SoundMute->isChecked())
             SoundService().Stop();
+        WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
         TakeTimeFromLabels(slot);
         ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);

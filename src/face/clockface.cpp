@@ -117,6 +117,62 @@ void CloseGapAtP4(const TPoint& p4) {
         }
 }
 
+// The pixels of buffer inside box (Right and Bottom exclusive) as a buffer of their own,
+// so that a flood cannot run beyond the box.
+TPixelBuffer Window(const TPixelBuffer& buffer, const TRect& box) {
+    TPixelBuffer window = buffer;
+    window.Bitmap = nullptr;
+    window.Width = box.Right - box.Left;
+    window.Height = box.Bottom - box.Top;
+    window.Bits = PixelAddress(buffer, box.Left, box.Bottom - 1); // rows run bottom-up
+    window.ImageSize = 0;
+    return window;
+}
+
+// Where the strokes of a wide pen meet at the tip they can close off a pixel or two that
+// the fill from the centre cannot reach, and the face would show through. Around the
+// tip, whatever the outside - every key pixel on the border of that square - cannot reach
+// lies inside the outline: it takes the fill. The rest of the hand is too wide for this.
+void FillPockets(const THandPoints& p, const TRect& box) {
+    constexpr TColor kOutside = 0x000000; // never drawn on the hand layer
+    const int32_t reach = Metrics.HandPenWidth + 2;
+    const TRect tip{std::max(std::min({p[1].X, p[2].X, p[3].X}) - reach, box.Left),
+                    std::max(std::min({p[1].Y, p[2].Y, p[3].Y}) - reach, box.Top),
+                    std::min(std::max({p[1].X, p[2].X, p[3].X}) + reach + 1, box.Right),
+                    std::min(std::max({p[1].Y, p[2].Y, p[3].Y}) + reach + 1, box.Bottom)};
+    if (tip.Right <= tip.Left || tip.Bottom <= tip.Top)
+        return;
+    TPixelBuffer window = Window(HandLayer, tip);
+    TRect unused;
+    auto outsideFrom = [&](int32_t x, int32_t y) {
+        if (ReadPixel(window, x, y) == kKeyColour)
+            SeedFill(window, x, y, kOutside, false, unused);
+    };
+    for (int32_t x = 0; x < window.Width; ++x) {
+        outsideFrom(x, 0);
+        outsideFrom(x, window.Height - 1);
+    }
+    for (int32_t y = 0; y < window.Height; ++y) {
+        outsideFrom(0, y);
+        outsideFrom(window.Width - 1, y);
+    }
+    auto put = [](uint8_t* q, TColor colour) {
+        q[0] = uint8_t(colour >> 16);
+        q[1] = uint8_t(colour >> 8);
+        q[2] = uint8_t(colour);
+    };
+    for (int32_t y = 0; y < window.Height; ++y) {
+        uint8_t* q = RowAddress(window, y);
+        for (int32_t x = 0; x < window.Width; ++x, q += 3) {
+            const TColor colour = PixelColor(q);
+            if (colour == kKeyColour)
+                put(q, kHandFill);
+            else if (colour == kOutside)
+                put(q, kKeyColour);
+        }
+    }
+}
+
 // The square that holds the outline points, the tail's half circle and the pen's reach.
 TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
     const int32_t cx = Metrics.CenterX, cy = Metrics.CenterY;
@@ -247,6 +303,7 @@ TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     }
     TRect unused;
     SeedFill(HandLayer, cx, cy, kHandFill, false, unused);
+    FillPockets(p, box);
     return box;
 }
 

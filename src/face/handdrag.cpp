@@ -17,6 +17,8 @@ std::optional<int32_t> MinuteAtPoint(int32_t x, int32_t y) {
     const TPoint p{x, y};
     if (p == centre || p == top)
         return std::nullopt;
+    // In extended precision as on x86 (see AngleBetween): elsewhere a pointer right on a
+    // half-minute direction may round to the other minute.
     long double angle = myimage::AngleBetween(top, centre, p);
     if (x < Metrics.CenterX)
         angle = 2 * std::numbers::pi_v<long double> - angle; // clockwise from twelve

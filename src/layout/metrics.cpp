@@ -1,5 +1,6 @@
 #include "layout/metrics.h"
 
+#include "layout/extended.h"
 #include "layout/spritetable.h"
 #include "myimage/rounding.h"
 
@@ -13,7 +14,22 @@ TLayoutMetrics Metrics;
 namespace {
 
 // 54797 / 21500: the client height with banner at size 172, unrounded, divided by 172.
-constexpr long double kWindowHeightRatio = 54797.0L / 21500.0L;
+constexpr TExtended kWindowHeightRatio = ExtendedQuotient(54797, 21500);
+
+// The decimal constants of the layout as the extended values nearest to them.
+constexpr TExtended kMargin = ExtendedQuotient(86, 1000);               // 0.086
+constexpr TExtended kPen = ExtendedQuotient(5, 1000);                   // 0.005
+constexpr TExtended kDot = ExtendedQuotient(14, 1000);                  // 0.014
+constexpr TExtended kDotInset = ExtendedQuotient(28, 1000);             // 0.028
+constexpr TExtended kNumeralFont = ExtendedQuotient(63, 1000);          // 0.063
+constexpr TExtended kNumeralInset = ExtendedQuotient(103, 1000);        // 0.103
+constexpr TExtended kSmallSpiralPitch = ExtendedQuotient(1045, 100000); // 0.01045
+constexpr TExtended kSpiralPitch = ExtendedQuotient(1021, 100000);      // 0.01021
+
+// R(constant x size), the product formed in extended precision.
+int32_t Times(const TExtended& constant, int32_t size) {
+    return ExtendedRound(ExtendedProduct(constant, size));
+}
 
 int32_t AtLeastOne(int32_t v) {
     return v < 1 ? 1 : v;
@@ -22,18 +38,17 @@ int32_t AtLeastOne(int32_t v) {
 } // namespace
 
 void ComputeLayoutMetrics(TLayoutMetrics& m, int32_t size) {
-    const long double s = size;
     m.Size = size;
     m.CenterX = size / 2;
     m.CenterY = size / 2;
     m.Scale = size / 172.0;
-    const long double scale = m.Scale;
-    auto scaled = [scale](int32_t constant) { return Round(scale * constant); };
+    const TExtended scale = ExtendedFromDouble(m.Scale);
+    auto scaled = [&scale](int32_t constant) { return Times(scale, constant); };
 
-    m.MarginX = Round(0.086L * s);
-    m.MarginY = Round(0.086L * s);
-    m.FacePenWidth = AtLeastOne(Round(0.005L * s));
-    m.DotIndex = AtLeastOne(Round(0.014L * s));
+    m.MarginX = Times(kMargin, size);
+    m.MarginY = Times(kMargin, size);
+    m.FacePenWidth = AtLeastOne(Times(kPen, size));
+    m.DotIndex = AtLeastOne(Times(kDot, size));
     if (m.DotIndex > 13)
         m.DotIndex = 13;
     const TDotSprite& sprite = DotSprites[m.DotIndex - 1];
@@ -41,13 +56,14 @@ void ComputeLayoutMetrics(TLayoutMetrics& m, int32_t size) {
     m.DotSheetX = sprite.SheetX;
     m.MarkerSize = sprite.MarkerDiameter;
     m.MarkerSheetX = sprite.MarkerSheetX;
-    m.DotInset = Round(0.028L * s);
-    m.NumeralFontSize = Round(0.063L * s);
-    m.NumeralInset = Round(0.103L * s);
-    m.HandPenWidth = AtLeastOne(Round(0.005L * s));
-    m.SpiralPitch = double(size <= 200 ? 0.01045L * s : 0.01021L * s);
+    m.DotInset = Times(kDotInset, size);
+    m.NumeralFontSize = Times(kNumeralFont, size);
+    m.NumeralInset = Times(kNumeralInset, size);
+    m.HandPenWidth = AtLeastOne(Times(kPen, size));
+    m.SpiralPitch =
+        ExtendedToDouble(ExtendedProduct(size <= 200 ? kSmallSpiralPitch : kSpiralPitch, size));
     m.SpiralStep = 0.15;
-    m.SpiralPenWidth = AtLeastOne(Round(0.014L * s));
+    m.SpiralPenWidth = AtLeastOne(Times(kDot, size));
     m.PanelGap = m.MarginY;
     m.PanelWidth = size;
 
@@ -84,9 +100,9 @@ void ComputeLayoutMetrics(TLayoutMetrics& m, int32_t size) {
 }
 
 int32_t ClockSizeToWindowHeight(int32_t size) {
-    return Round(double(size * kWindowHeightRatio));
+    return Round(ExtendedToDouble(ExtendedProduct(kWindowHeightRatio, size)));
 }
 
 int32_t WindowHeightToClockSize(int32_t height) {
-    return Round(double(height / kWindowHeightRatio));
+    return Round(ExtendedToDouble(ExtendedDivide(height, kWindowHeightRatio)));
 }

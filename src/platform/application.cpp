@@ -1,10 +1,12 @@
 #include "platform/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
 
 #include "platform/resources.h"
+
+#include "platform/restorewindow.h"
 
 TApplication Application;
 
@@ -22,18 +24,23 @@ void TApplication::SetMainForm(QWidget* form) {
 
 void TApplication::Restore() {
     if (mainForm_ && mainForm_->isMinimized())
-        mainForm_->setWindowState(mainForm_->windowState() & ~Qt::WindowMinimized);
+        RestoreWithoutFocus(*mainForm_);
 }
 
 void TApplication::BringToFront() {
     if (!mainForm_)
         return;
     mainForm_->raise();
-    mainForm_->activateWindow();
+    QApplication::alert(mainForm_);
+}
+
+void TApplication::Activate() {
+    if (mainForm_)
+        mainForm_->activateWindow();
 }
 
 std::string TApplication::ExeName() const {
-    return QCoreApplication::applicationFilePath().toStdString();
+    return QApplication::applicationFilePath().toStdString();
 }
 
 QIcon ProgramIcon() {

@@ -29,10 +29,14 @@ class TApplication {
     void SetMainForm(QWidget* form);
     QWidget* MainForm() const { return mainForm_; }
 
-    // Shows the main window again if it was minimised.
+    // Shows the main window again if it was minimised, without taking the keyboard focus.
     void Restore();
-    // Raises the main window above the others and asks for the focus.
+    // Raises the main window above the others and marks it as wanting attention (the
+    // urgency hint), but leaves the keyboard focus where it is: keys typed into another
+    // program must never land on a timer's buttons.
     void BringToFront();
+    // Gives the main window the keyboard focus, when the user asked for the window.
+    void Activate();
 
     // The full path of the program's executable.
     std::string ExeName() const;

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "myimage/rows.h"
@@ -294,7 +295,10 @@ void Scratch::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
 // Qt's aliased rasteriser is not symmetric: a pixel on the edge of a wide outline may be
 // in at the top and out at the bottom. So only the quarter above and left of the centre
 // of the box c is drawn; the other three are its mirror images. Pixel x mirrors to
-// x1 + x2 - 1 - x; a middle column or row belongs to both halves.
+// x1 + x2 - 1 - x; a middle column or row belongs to both halves. Nor does it draw a
+// circle the same across the diagonal: in a square box the eighth next to 12 o'clock is
+// also mirrored onto the eighth next to 9 o'clock, pixel (x1 + i, y1 + j) taking the
+// colour of (x1 + j, y1 + i).
 void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
                              const DrawFunction& draw) {
     if (!prepare(bitmap, box))
@@ -325,6 +329,20 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
     }
     if (parts.empty())
         return;
+    // The eighth next to 9 o'clock comes from the one next to 12, so that must be drawn
+    // too; a circle clipped so far that this would not fit the layer stays as drawn.
+    const int64_t skew = int64_t(c.x1) - c.y1;
+    const bool transpose =
+        c.width() == c.height() &&
+        std::max(right, bottom + skew) - std::min(left, top + skew) <= layer.width() &&
+        std::max(bottom, right - skew) - std::min(top, left - skew) <= layer.height();
+    if (transpose) {
+        const int64_t wideLeft = std::min(left, top + skew), wideTop = std::min(top, left - skew);
+        right = std::max(right, bottom + skew);
+        bottom = std::max(bottom, right - skew);
+        left = wideLeft;
+        top = wideTop;
+    }
     const int width = int(right - left), height = int(bottom - top);
     if (quarter.width() < width || quarter.height() < height) {
         quarter = QImage(layer.width(), layer.height(), QImage::Format_ARGB32_Premultiplied);
@@ -341,6 +359,14 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
         painter.translate(-double(left), -double(top));
         draw(painter);
     }
+    if (transpose)
+        for (int64_t y = top; y < bottom; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(quarter.scanLine(int(y - top)));
+            // Pixels left of the diagonal through the box's top-left corner.
+            for (int64_t x = left; x < std::min(right, y + skew); ++x)
+                row[x - left] = reinterpret_cast<const QRgb*>(
+                    quarter.constScanLine(int(x - skew - top)))[y + skew - left];
+        }
     for (const Part& part : parts)
         for (int32_t y = part.target.top; y < part.target.bottom; ++y) {
             const int64_t sourceY = (part.bottom ? sumY - 1 - y : y) - top;
@@ -426,6 +452,21 @@ bool CapsuleRow(QPointF a, QPointF b, double r, double yc, double& lo, double& h
     return lo <= hi;
 }
 
+// Where a wide pen's path runs between the pixels from and to. An odd pen is centred on
+// the pixels' centres. An even pen cannot cover whole pixels that way: its path runs half
+// a pixel to the right of the direction of travel, which is inwards on an outline drawn
+// clockwise on the screen, where Ellipse and Arc put it too; so a polygon's sides meet
+// an arc of the same pen without a step. A segment of no length keeps to the corner.
+std::pair<QPointF, QPointF> wideSegment(TPoint from, TPoint to, int32_t width) {
+    QPointF shift(pixelOffset(width), pixelOffset(width));
+    const double dx = double(to.X) - from.X, dy = double(to.Y) - from.Y;
+    if (width % 2 == 0 && (dx != 0 || dy != 0)) {
+        const double half = 0.5 / std::hypot(dx, dy);
+        shift = QPointF(0.5 - dy * half, 0.5 + dx * half);
+    }
+    return {QPointF(from.X, from.Y) + shift, QPointF(to.X, to.Y) + shift};
+}
+
 // A wide pen with round ends and joins covers every pixel whose centre lies within half
 // the width of the path: the union of a capsule per segment. Drawn straight into the
 // bitmap, row by row, which is several times faster than stroking through QPainter for
@@ -438,11 +479,9 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
         int64_t y, from, to;
     };
     std::vector<Span> spans;
-    const double offset = pixelOffset(width);
     const double r = width / 2.0;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const QPointF a(points[i].X + offset, points[i].Y + offset);
-        const QPointF b(points[i + 1].X + offset, points[i + 1].Y + offset);
+        const auto [a, b] = wideSegment(points[i], points[i + 1], width);
         const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
         const int64_t firstRow = std::max<int64_t>(int64_t(std::ceil(top - 0.5)), 0);
         const int64_t lastRow =

@@ -6,8 +6,11 @@
 //   is clear) the shape inscribed in the box (x1, y1)-(x2, y2), right and bottom edges
 //   excluded; a wide pen is centred on the outline. A pen of even width cannot be centred
 //   on a pixel: it runs half a pixel further in, reaching out as far as an odd pen one
-//   pixel narrower. Both shapes come out symmetric about the box's centre.
-// - Wide pens have round ends and joins; a width below 1 draws as 1.
+//   pixel narrower. Both shapes come out symmetric about the box's centre, and a circle
+//   (a square box) also across its diagonals.
+// - Wide pens have round ends and joins; a width below 1 draws as 1. An even pen on a line
+//   runs half a pixel to the right of the direction of travel: inwards on an outline drawn
+//   clockwise on the screen, as on an ellipse.
 // - Arc rays run from the ellipse's centre to the centres of the pixels (x3, y3) and
 //   (x4, y4); equal rays give the whole ellipse.
 // - Text may be antialiased; it is drawn over the finished pixels, with a transparent

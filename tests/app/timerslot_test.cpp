@@ -1,5 +1,8 @@
 #include "app/timerslot.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -401,6 +404,21 @@ TEST_F(SlotTest, BlinkTickRedrawsARingingFaceOnlyWhenItsLevelChanges) {
         BlinkLevel = step.level;
         form->T_BlinkTimerTimer(); // the fresh drawing is not a blink tick's: drawn again
     }
+}
+
+// Keys typed into another program must never land on a timer's buttons: the window comes
+// back and rises, but the active window stays the other one.
+TEST_F(SlotTest, RestoreTimerBringsTheWindowBackWithoutTakingTheFocus) {
+    form->showMinimized();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    MakeRing(0);
+    form->T_RestoreAppTimer();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &other);
 }
 
 TEST_F(SlotTest, RestoreTimerLeavesTheWindowAloneWhileNothingRings) {

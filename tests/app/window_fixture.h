@@ -1,11 +1,12 @@
 // A main window built offscreen with every outside service replaced: a fixed screen, a
 // clock the test moves, a sound service that records, message boxes that record and
-// answer, a fixed random draw, a recording URL opener and note editor.
+// answer, a fixed random draw, a recording URL opener, note editor and notifier.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "app/windowsettings.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/notifier.h"
 #include "platform/random.h"
 #include "platform/screenmetrics.h"
 #include "platform/sound.h"
@@ -60,6 +62,22 @@ class TRecordingSound : public TSoundService {
     std::vector<TSoundRequest> requests;
 };
 
+// Records the notices shown and withdrawn, and which are shown now, by key.
+class TRecordingNotifier : public TNotifier {
+  public:
+    void Show(int32_t key, const TNotice& notice) override {
+        shows.push_back({key, notice});
+        showing[key] = notice;
+    }
+    void Withdraw(int32_t key) override {
+        withdrawals.push_back(key);
+        showing.erase(key);
+    }
+    std::vector<std::pair<int32_t, TNotice>> shows;
+    std::vector<int32_t> withdrawals;
+    std::map<int32_t, TNotice> showing;
+};
+
 // Records what the window asks of the settings, with the slot count at that moment.
 class TRecordingSettings : public TWindowSettings {
   public:
@@ -75,6 +93,7 @@ class WindowTest : public ::testing::Test {
         ReplaceScreenMetrics(&screen);
         ReplaceClock(&clock);
         ReplaceSoundService(&sound);
+        ReplaceNotifier(&notifier);
         ReplaceWindowSettings(&settings);
         ReplaceRandom([this](int32_t) { return draw; });
         ReplaceMessageBox([this](const TMessageRequest& request) {
@@ -97,6 +116,7 @@ class WindowTest : public ::testing::Test {
         ReplaceMessageBox({});
         ReplaceRandom({});
         ReplaceWindowSettings(nullptr);
+        ReplaceNotifier(nullptr);
         ReplaceSoundService(nullptr);
         ReplaceClock(nullptr);
         ReplaceScreenMetrics(nullptr);
@@ -145,6 +165,7 @@ class WindowTest : public ::testing::Test {
     TFixedScreen screen;
     TTestClock clock;
     TRecordingSound sound;
+    TRecordingNotifier notifier;
     TRecordingSettings settings;
     int32_t draw = 50; // no banner
     int answer = kIdYes;

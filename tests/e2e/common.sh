@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts, which source it with the script's own arguments:
-# runs the script again under Xvfb (with an overall time limit), makes a temporary
-# program directory that is removed at the end, and offers fail and wait_for.
+# runs the script again under Xvfb (with an overall time limit, E2E_TIME_LIMIT seconds or
+# 100), makes a temporary program directory that is removed at the end, stops the helper
+# programs it started, and offers fail, wait_for and the steps that set and run a timer.
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1
@@ -14,15 +15,31 @@ export LSAN_OPTIONS="suppressions=$e2e_dir/lsan.supp:print_suppressions=0${LSAN_
 # nothing may land in the build or source tree.
 work=$(mktemp -d)
 pid=""
+helpers=()
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
   fi
+  # Last started, first stopped: a helper may be a client of an earlier one.
+  for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
+    kill "${helpers[i]}" 2>/dev/null || true
+    wait "${helpers[i]}" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# No session bus unless a test starts one: nothing reaches the desktop's, and nothing
+# starts a bus of its own on the X display.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+
+# Starts a helper program in the background; it is stopped by its process id at the end.
+start_helper() {
+  "$@" &
+  helpers+=($!)
+}
 
 fail() {
   echo "e2e: $*" >&2
@@ -31,7 +48,14 @@ fail() {
 
 # Waits up to 10 s for a command to succeed.
 wait_for() {
-  for _ in $(seq 100); do
+  wait_up_to 10 "$@"
+}
+
+# Waits up to SECONDS for a command to succeed: wait_up_to SECONDS COMMAND...
+wait_up_to() {
+  local tries=$(($1 * 10))
+  shift
+  for _ in $(seq "$tries"); do
     if "$@" >/dev/null 2>&1; then
       return 0
     fi
@@ -59,4 +83,38 @@ exit_through_menu() {
   wait_for gone || fail "the window did not close through Timer > Exit"
   wait "$pid" || fail "the program ended with an error"
   pid=""
+}
+
+# The height of the menu bar above the client area, which is 382 high at the smallest
+# size, or 439 with the banner.
+menu_bar_height() {
+  local height menu
+  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+  menu=$((height - 382))
+  [ "$menu" -gt 45 ] && menu=$((height - 439))
+  [ "$menu" -ge 10 ] && [ "$menu" -le 45 ] || fail "cannot place the menu bar in a window $height high"
+  echo "$menu"
+}
+
+# Drags the hand of timer SLOT (0..4) to one minute, at the smallest size: the timers
+# stand 188 pixels apart, the first clock's centre is at (15 + 86, 15 + 86) of the client
+# area, and one minute is 6 degrees clockwise from twelve, here 50 pixels out.
+set_one_minute() {
+  local menu x y
+  menu=$(menu_bar_height)
+  x=$((15 + 188 * $1 + 86 + 5))
+  y=$((menu + 15 + 86 - 50))
+  xdotool mousemove --window "$window" "$x" $((y + 3))
+  xdotool mousemove --window "$window" "$x" "$y"
+  xdotool mousedown 1
+  xdotool mousemove --window "$window" $((x + 1)) "$y"
+  xdotool mouseup 1
+}
+
+# Clicks the Run button of timer SLOT: the text panel starts 15 below the clock; the
+# button is 80 x 32 at (46, 64) inside it.
+click_run() {
+  local menu
+  menu=$(menu_bar_height)
+  xdotool mousemove --window "$window" $((15 + 188 * $1 + 46 + 40)) $((menu + 15 + 172 + 15 + 64 + 16)) click 1
 }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "app/sizepictures.h"
 #include "face/dotsprites.h"
+#include "face/faceskin.h"
 #include "layout/metrics.h"
 #include "myimage/geometry.h"
 #include "myimage/png.h"
@@ -236,6 +238,66 @@ TEST_F(ClockFaceTest, HandOutlineIsClosedAtEverySecond) {
             worst = std::max(worst, filled);
         }
         RecordProperty("size" + std::to_string(size), worst);
+    }
+}
+
+// Key-coloured pixels of the hand layer whose centres lie inside the outline's polygon
+// P0..P4 (through the points' pixel centres), counted row by row.
+int32_t HolesInsideOutline(const THandPoints& p) {
+    int32_t top = p[0].Y, bottom = p[0].Y;
+    for (const TPoint& q : p) {
+        top = std::min(top, q.Y);
+        bottom = std::max(bottom, q.Y);
+    }
+    int32_t holes = 0;
+    for (int32_t y = top; y <= bottom; ++y) {
+        const double yc = y + 0.5;
+        double from = INFINITY, to = -INFINITY;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const TPoint& a = p[i];
+            const TPoint& b = p[(i + 1) % p.size()];
+            if ((a.Y + 0.5 <= yc) == (b.Y + 0.5 <= yc))
+                continue;
+            const double x = a.X + 0.5 + (yc - a.Y - 0.5) * (b.X - a.X) / double(b.Y - a.Y);
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        // The polygon is convex: one run per row, pixel centres strictly inside it.
+        for (int32_t x = int32_t(std::floor(from)); x + 0.5 < to; ++x)
+            holes += x + 0.5 > from && ReadPixel(HandLayer, x, y) == kKeyColour;
+    }
+    return holes;
+}
+
+// Where the two wide strokes at the tip nearly meet they once closed off a background
+// pixel that the fill could not reach, and the face showed through the hand.
+TEST_F(ClockFaceTest, HandKeepsNoBackgroundInsideAtEverySecond) {
+    for (int32_t size : {301, 600, 669, 700, 834}) {
+        UseSize(size);
+        for (int32_t second = 0; second < 3600; ++second) {
+            DrawHand(second, points_);
+            ASSERT_EQ(HolesInsideOutline(points_), 0) << "size " << size << ", second " << second;
+        }
+    }
+}
+
+// On the rows between the base and the shoulders an upright hand mirrors about its axis,
+// the line between columns CenterX - 1 and CenterX: the sides meet the tail's arc without
+// a step for every pen width.
+TEST_F(ClockFaceTest, UprightHandMirrorsAboutItsAxis) {
+    // Pens 1, 2, 3, 4, 5 and 6, at both ends of each band of sizes.
+    for (int32_t size : {172, 299, 300, 499, 500, 699, 700, 899, 900, 999, 1000}) {
+        UseSize(size);
+        const TRect box = DrawHand(0, points_);
+        const int32_t cx = Metrics.CenterX;
+        // The columns whose mirror images lie in the repainted box too.
+        const int32_t left = std::max(box.Left, 2 * cx - box.Right);
+        const int32_t right = std::min(box.Right, 2 * cx - box.Left);
+        for (int32_t y = points_[1].Y + 1; y <= points_[0].Y; ++y)
+            for (int32_t x = left; x < right; ++x)
+                ASSERT_EQ(ReadPixel(HandLayer, x, y), ReadPixel(HandLayer, 2 * cx - 1 - x, y))
+                    << "size " << size << " (pen " << Metrics.HandPenWidth << "), row " << y
+                    << ", column " << x;
     }
 }
 

@@ -146,4 +146,28 @@ INSTANTIATE_TEST_SUITE_P(PenWidths, FaceSkinTest,
                              return std::string(name);
                          });
 
+// A circle looks the same from every side: pixel (x, y) of the face is rim exactly when
+// (y, x) is. Even sizes once drew longer runs at 3 and 9 o'clock than at 12 and 6.
+TEST(FaceSkinRimTest, IsSymmetricAcrossTheDiagonal) {
+    const int32_t sizes[] = {172, 200, 215, 250, 258, 298, 299, 300, 388, 600, 1000};
+    BuildDotSprites();
+    for (int32_t size : sizes) {
+        ComputeLayoutMetrics(Metrics, size);
+        TPictureHolder holder;
+        DrawFaceSkin(holder, size, false);
+        TPixelBuffer b;
+        AttachBitmap(holder.Picture(), b);
+        int32_t rim = 0;
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < y; ++x) {
+                const bool here = ReadPixel(b, x, y) == kRimColour;
+                ASSERT_EQ(here, ReadPixel(b, y, x) == kRimColour)
+                    << "size " << size << ": (" << x << ", " << y << ") against (" << y << ", " << x
+                    << ")";
+                rim += here;
+            }
+        EXPECT_GT(rim, size) << "size " << size << ": no rim below the diagonal";
+    }
+}
+
 } // namespace

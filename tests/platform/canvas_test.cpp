@@ -857,6 +857,40 @@ TEST(LineToTest, LinesFromFarAwayAreClipped) {
     EXPECT_TRUE(SentinelsIntact(bitmap));
 }
 
+struct EvenPenCase {
+    const char* name;
+    TPoint from, to;
+    int32_t pen;
+    int32_t first, last; // the columns (vertical line) or rows (horizontal) it covers
+};
+
+// An even pen cannot be centred on a pixel: it runs half a pixel to the right of the
+// direction of travel, so a clockwise outline keeps its pen inside, as an ellipse does.
+TEST(LineToTest, EvenPenRunsRightOfTheDirectionOfTravel) {
+    const EvenPenCase cases[] = {
+        {"up, pen 2", {10, 30}, {10, 10}, 2, 10, 11},
+        {"down, pen 2", {10, 10}, {10, 30}, 2, 9, 10},
+        {"right, pen 2", {5, 20}, {30, 20}, 2, 20, 21},
+        {"left, pen 2", {30, 20}, {5, 20}, 2, 19, 20},
+        {"up, pen 4", {10, 30}, {10, 10}, 4, 9, 12},
+        {"down, pen 6", {10, 10}, {10, 30}, 6, 7, 12},
+        {"up, pen 3 (odd: centred)", {10, 30}, {10, 10}, 3, 9, 11},
+    };
+    for (const EvenPenCase& c : cases) {
+        TBitmap bitmap = MakeBitmap(40, 40, kFuchsia);
+        TCanvas canvas(bitmap);
+        SetRimPen(canvas, c.pen);
+        canvas.MoveTo(c.from.X, c.from.Y);
+        canvas.LineTo(c.to.X, c.to.Y);
+        const bool vertical = c.from.X == c.to.X;
+        for (int32_t i = 0; i < 40; ++i) {
+            // Across the middle of the line.
+            const TColor colour = vertical ? At(bitmap, i, 20) : At(bitmap, 18, i);
+            EXPECT_EQ(colour == kRim, i >= c.first && i <= c.last) << c.name << ": " << i;
+        }
+    }
+}
+
 // The hand's outline: the tail arc, then MoveTo P0 and LineTo P1..P4. With a wide pen its
 // strokes must overlap, so that the fill from the centre cannot get out.
 struct HandCase {

@@ -1,0 +1,66 @@
+#include "app/alarmnotice.h"
+
+#include <QIcon>
+
+#include "app/mainwindow.h"
+#include "platform/application.h"
+
+namespace {
+
+// The size of the icon picture sent along, for services that have no theme icon.
+constexpr int kNoticeIconSize = 64;
+
+int32_t IndexOf(const TTimerSlot& slot) {
+    return int32_t(&slot - Slots.data());
+}
+
+} // namespace
+
+TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, QTime rangAt) {
+    // A note not yet written ("???", the new timer's) or emptied names no timer.
+    const std::string name =
+        note.empty() || note == "???" ? "Timer " + std::to_string(index + 1) : note;
+    TNotice notice;
+    notice.Summary = name + ": time is up";
+    notice.Body = "Set for " + SetTimeWords(hours, minutes, seconds) + ", rang at " +
+                  rangAt.toString("HH:mm").toStdString();
+    notice.Critical = true;
+    notice.Actions = {{kDefaultNoticeAction, "Show"}, {kResetNoticeAction, "Reset"}};
+    return notice;
+}
+
+void ShowAlarmNotice(const TTimerSlot& slot) {
+    TNotifier* notifier = Notifier();
+    if (!notifier)
+        return;
+    TNotice notice = AlarmNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours,
+                                 slot.SetMinutes, slot.SetSeconds, QTime::currentTime());
+    const QIcon icon = F_Main->windowIcon();
+    notice.IconName = icon.name().toStdString();
+    if (!icon.isNull())
+        notice.Icon = icon.pixmap(kNoticeIconSize).toImage();
+    notifier->Show(IndexOf(slot), notice);
+}
+
+void WithdrawAlarmNotice(const TTimerSlot& slot) {
+    if (TNotifier* notifier = Notifier())
+        notifier->Withdraw(IndexOf(slot));
+}
+
+void WithdrawAlarmNotices() {
+    for (const TTimerSlot& slot : Slots)
+        WithdrawAlarmNotice(slot);
+}
+
+void AlarmNoticeAction(int32_t index, const std::string& action) {
+    if (!F_Main || index < 0 || index >= SlotCount)
+        return;
+    if (action == kDefaultNoticeAction) {
+        Application.Restore();
+        Application.BringToFront();
+        Application.Activate(); // the user asked for the window
+    } else if (action == kResetNoticeAction && SlotRings(Slots[index])) {
+        F_Main->B_Run0Click(Slots[index].RunButton);
+    }
+}

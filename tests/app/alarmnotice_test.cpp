@@ -1,0 +1,244 @@
+#include "app/alarmnotice.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/slotlist.h"
+#include "support/fake_notifications.h"
+#include "support/private_bus.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct NoticeTextCase {
+    const char* name;
+    int32_t index;
+    const char* note;
+    int32_t hours, minutes, seconds;
+    QTime rangAt;
+    const char* summary;
+    const char* body;
+};
+
+const NoticeTextCase kNoticeTexts[] = {
+    {"note_names_the_timer", 0, "Tea", 0, 4, 0, QTime(16, 20, 59), "Tea: time is up",
+     "Set for 4 min, rang at 16:20"},
+    {"unwritten_note_gives_its_number", 2, "???", 1, 30, 0, QTime(9, 5), "Timer 3: time is up",
+     "Set for 01:30:00, rang at 09:05"},
+    {"empty_note_gives_its_number", 4, "", 2, 0, 0, QTime(0, 0), "Timer 5: time is up",
+     "Set for 2 hr, rang at 00:00"},
+    {"note_with_question_marks_in_it", 1, "??? eggs", 0, 2, 30, QTime(23, 59),
+     "??? eggs: time is up", "Set for 02:30, rang at 23:59"},
+    {"seconds_only", 3, "bread", 0, 0, 45, QTime(12, 0), "bread: time is up",
+     "Set for 45 sec, rang at 12:00"},
+};
+
+class AlarmNoticeTextTest : public ::testing::TestWithParam<NoticeTextCase> {};
+
+TEST_P(AlarmNoticeTextTest, NamesTheTimerItsSetTimeAndWhenItRang) {
+    const NoticeTextCase& c = GetParam();
+    const TNotice notice = AlarmNotice(c.index, c.note, c.hours, c.minutes, c.seconds, c.rangAt);
+    EXPECT_EQ(notice.Summary, c.summary);
+    EXPECT_EQ(notice.Body, c.body);
+    EXPECT_TRUE(notice.Critical);
+    ASSERT_EQ(notice.Actions.size(), 2u);
+    EXPECT_EQ(notice.Actions[0].Key, kDefaultNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Key, kResetNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Label, "Reset");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AlarmNoticeTextTest, ::testing::ValuesIn(kNoticeTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class AlarmNoticeTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakeWindow();
+    }
+};
+
+TEST_F(AlarmNoticeTest, RingingTimerShowsItsNoticeUnderItsIndex) {
+    AddTimer();
+    Slots[1].CommentLabel->SetCaption("Tea");
+    SetTime(1, 0, 4, 0);
+    ClickRun(1);
+    Tick(1, std::chrono::minutes(3));
+    EXPECT_TRUE(notifier.shows.empty()) << "nothing while it counts";
+    Tick(1, std::chrono::minutes(1));
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].first, 1);
+    const TNotice& notice = notifier.shows[0].second;
+    EXPECT_EQ(notice.Summary, "Tea: time is up");
+    EXPECT_TRUE(notice.Body.starts_with("Set for 4 min, rang at ")) << notice.Body;
+    EXPECT_TRUE(notice.Critical);
+    Tick(1);
+    EXPECT_EQ(notifier.shows.size(), 1u) << "one notice per alarm, not per tick";
+}
+
+TEST_F(AlarmNoticeTest, ResetInTheWindowWithdrawsOnlyThatTimersNotice) {
+    AddTimer();
+    MakeRing(0);
+    MakeRing(1);
+    ASSERT_EQ(notifier.showing.size(), 2u);
+    ClickRun(1);
+    EXPECT_EQ(notifier.withdrawals, std::vector<int32_t>({1}));
+    EXPECT_EQ(notifier.showing.count(0), 1u);
+}
+
+// Muting silences the alarm; the notice is no sound and stays.
+TEST_F(AlarmNoticeTest, MutedAlarmStillShowsItsNotice) {
+    ASSERT_TRUE(form->MI_SoundMute->isChecked());
+    MakeRing(0);
+    EXPECT_TRUE(sound.requests.empty());
+    EXPECT_EQ(notifier.showing.count(0), 1u);
+}
+
+TEST_F(AlarmNoticeTest, ResetActionResetsTheTimerAsItsResetButtonDoes) {
+    TurnSoundOn();
+    SetTime(0, 0, 2, 0);
+    ClickRun(0);
+    Tick(0, std::chrono::minutes(2));
+    Tick(0, std::chrono::seconds(5));
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    sound.requests.clear();
+
+    NoticeActionInvoked(0, kResetNoticeAction);
+    EXPECT_FALSE(Slots[0].Counting);
+    EXPECT_EQ(Slots[0].LastCommand, scReset);
+    EXPECT_EQ(Digits(0), "00:02:00");
+    EXPECT_EQ(Slots[0].Remaining, 120);
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Run");
+    EXPECT_TRUE(Slots[0].RunButton->isEnabled());
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+    EXPECT_TRUE(notifier.showing.empty());
+}
+
+// A reset pressed on a notice must only ever reset a ringing timer: the same button in the
+// window would pause a running one.
+TEST_F(AlarmNoticeTest, ResetActionLeavesATimerThatNoLongerRingsAlone) {
+    MakeRing(0, 3);
+    ClickRun(0); // reset in the window
+    ClickRun(0); // and run again
+    NoticeActionInvoked(0, kResetNoticeAction);
+    EXPECT_TRUE(Slots[0].Counting);
+    EXPECT_EQ(Slots[0].LastCommand, scStart);
+    ClickRun(0); // paused
+    NoticeActionInvoked(0, kResetNoticeAction);
+    EXPECT_EQ(Slots[0].LastCommand, scPause);
+    NoticeActionInvoked(3, kResetNoticeAction); // a timer not in use
+    NoticeActionInvoked(9, kResetNoticeAction);
+    EXPECT_EQ(SlotCount, 1);
+}
+
+TEST_F(AlarmNoticeTest, ClickOnTheNoticeBringsTheWindowBack) {
+    MakeRing(0);
+    form->showMinimized();
+    NoticeActionInvoked(0, kDefaultNoticeAction);
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(SlotRings(Slots[0])) << "only the Reset action resets";
+}
+
+TEST_F(AlarmNoticeTest, ClosingTheWindowWithdrawsEveryNoticeAndStopsHearingActions) {
+    AddTimer();
+    MakeRing(0);
+    MakeRing(1);
+    form.reset();
+    EXPECT_TRUE(notifier.showing.empty());
+    NoticeActionInvoked(0, kResetNoticeAction); // nothing left to act on
+}
+
+TEST_F(AlarmNoticeTest, WithoutANotifierTheAlarmGoesOnAsUsual) {
+    ReplaceNotifier(nullptr);
+    TurnSoundOn();
+    MakeRing(0);
+    EXPECT_TRUE(SlotRings(Slots[0]));
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Reset");
+    EXPECT_EQ(sound.requests.size(), 1u);
+    EXPECT_TRUE(messages.empty());
+    ClickRun(0);
+    EXPECT_FALSE(Slots[0].Counting);
+}
+
+// The window over a real D-Bus notifier and a fake notification service on a private bus:
+// what the service receives, and what its actions do to the timer.
+class AlarmNoticeOverDBusTest : public AlarmNoticeTest {
+  protected:
+    void SetUp() override {
+        AlarmNoticeTest::SetUp();
+        ASSERT_FALSE(bus_.Address().isEmpty()) << "dbus-daemon did not start";
+        serviceBus_ = bus_.Connect();
+        service_ = std::make_unique<TFakeNotifications>(serviceBus_);
+        ASSERT_TRUE(service_->Registered());
+        dbusNotifier_ = std::make_unique<TDBusNotifier>("Tarnbell", [this] {
+            clientBus_ = bus_.Connect();
+            return clientBus_;
+        });
+        ReplaceNotifier(dbusNotifier_.get());
+    }
+
+    void TearDown() override {
+        form.reset();
+        ReplaceNotifier(nullptr);
+        dbusNotifier_.reset();
+        service_.reset();
+        TPrivateBus::Disconnect(serviceBus_);
+        if (clientBus_.isConnected())
+            TPrivateBus::Disconnect(clientBus_);
+        AlarmNoticeTest::TearDown();
+    }
+
+    TPrivateBus bus_;
+    QDBusConnection serviceBus_{""};
+    QDBusConnection clientBus_{""};
+    std::unique_ptr<TFakeNotifications> service_;
+    std::unique_ptr<TDBusNotifier> dbusNotifier_;
+};
+
+TEST_F(AlarmNoticeOverDBusTest, ServiceShowsTheNoticeAndItsResetResetsTheTimer) {
+    TurnSoundOn();
+    Slots[0].CommentLabel->SetCaption("Eggs");
+    SetTime(0, 0, 7, 0);
+    ClickRun(0);
+    Tick(0, std::chrono::minutes(7));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service_->notifies.empty(); }));
+    const TFakeNotifications::TNotify& call = service_->notifies[0];
+    EXPECT_EQ(call.AppName, "Tarnbell");
+    EXPECT_EQ(call.Summary, "Eggs: time is up");
+    EXPECT_TRUE(call.Body.startsWith("Set for 7 min, rang at ")) << call.Body.toStdString();
+    EXPECT_EQ(call.Actions, QStringList({"default", "Show", "reset", "Reset"}));
+    EXPECT_EQ(call.Hints["urgency"].value<uchar>(), 2);
+    EXPECT_EQ(call.Timeout, 0);
+    sound.requests.clear();
+
+    service_->PressAction(41, "reset");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Slots[0].Counting; }));
+    EXPECT_EQ(Digits(0), "00:07:00");
+    EXPECT_EQ(Slots[0].LastCommand, scReset);
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service_->closes.empty(); }));
+    EXPECT_EQ(service_->closes, std::vector<uint>({41}));
+}
+
+TEST_F(AlarmNoticeOverDBusTest, ResetInTheWindowClosesTheNoticeOnTheService) {
+    MakeRing(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service_->notifies.empty(); }));
+    ClickRun(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !service_->closes.empty(); }));
+    EXPECT_EQ(service_->closes, std::vector<uint>({41}));
+}
+
+TEST_F(AlarmNoticeOverDBusTest, WithoutTheServiceTheAlarmRingsWithNoMessage) {
+    service_.reset(); // the name is free: nobody shows notices
+    TurnSoundOn();
+    MakeRing(0);
+    EXPECT_TRUE(SlotRings(Slots[0]));
+    EXPECT_EQ(sound.requests.size(), 1u);
+    ClickRun(0);
+    EXPECT_FALSE(Slots[0].Counting);
+    EXPECT_TRUE(messages.empty());
+}
+
+} // namespace
