@@ -9,9 +9,14 @@
 #include "app/comment.h"
 #include "app/mainwindow.h"
 #include "app/maker.h"
+#include "app/programfiles.h"
+#include "app/sessionend.h"
 #include "app/soundsettings.h"
+#include "app/timerkeeper.h"
 #include "platform/application.h"
 #include "platform/notifier.h"
+#include "platform/singleinstance.h"
+#include "platform/systemend.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,9 +26,18 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(kAppId);
     QApplication::setWindowIcon(ProgramIcon());
     Application.SetName(kAppTitle);
+    // One copy per directory of kept files: a second start brings the first one forward.
+    // Start-up works the program directory out again, the same way.
+    AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
+    TSingleInstance instance(InstanceSocketPath(SettingsDirectory()));
+    if (!instance.Claim())
+        return 0;
+    TSystemEnd systemEnd;
+    WatchForTheEnd(app, systemEnd);
     Application.SetTitle(kAppTitle);
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
+    KeepTimers(true);
     TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
     ReplaceNotifier(&notifier);
     std::unique_ptr<TF_Main> mainWindow;
@@ -37,8 +51,13 @@ int main(int argc, char** argv) {
     F_Comment = comment.get();
     const auto about = std::make_unique<TF_About>(mainWindow.get());
     F_About = about.get();
+    QObject::connect(&instance, &TSingleInstance::Summoned, mainWindow.get(), [&mainWindow] {
+        Application.Restore();
+        mainWindow->raise();
+        mainWindow->activateWindow(); // the user asked for it by starting the program
+    });
     mainWindow->show();
-    const int result = app.exec();
+    const int result = EndedBySystem() ? 0 : app.exec();
     F_About = nullptr;
     F_Comment = nullptr;
     return result;

@@ -18,6 +18,7 @@
 #include "app/slotcontrols.h"
 #include "app/slotkeys.h"
 #include "app/slotlist.h"
+#include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
 #include "app/windowsettings.h"
@@ -182,6 +183,7 @@ void TF_Main::FormCreate() {
     }
     if (readError)
         ShowError(*readError);
+    RestoreTimers();
 }
 
 void TF_Main::FormDestroy() {
@@ -257,6 +259,7 @@ void TF_Main::L_Comment0Click(QObject* sender) {
         return;
     slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
     NotifyAccessibleName(slot.ClockImage); // the face is named after the note
+    SaveTimers();
 }
 
 void TF_Main::T_BlinkTimerTimer() {

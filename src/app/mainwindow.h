@@ -7,6 +7,7 @@
 // - timerslot: one slot's commands, its tick with the alarm, its digits;
 // - slotlist: adding and removing slots;
 // - apptitle: the application title while timers count down;
+// - timerkeeper: the timers kept in timers.dat, restored at the end of start-up;
 // - app/windowlayout: the clock size and the place of every control.
 // The designed controls and the menu come from resources/mainwindow.ui.
 #pragma once

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/mainwindow.h"
+#include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
@@ -50,4 +51,5 @@ void RemoveTimer() {
     slot.Face = {};
     FitFormToSlots(Slots[SlotCount - 1]);
     UpdateTimerMenu();
+    SaveTimers();
 }

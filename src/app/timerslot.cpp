@@ -9,6 +9,7 @@
 #include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/mainwindow.h"
+#include "app/timerkeeper.h"
 #include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -150,6 +151,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
     NotifyAccessibleValue(slot.ClockImage);
+    SaveTimers();
 }
 
 void UpdateDigitColours(TTimerSlot& slot, bool negative) {

@@ -93,7 +93,8 @@ std::string TwoDigits(int32_t value);
 // Writes the three digit labels, as the hand drag does before it applies scSet.
 void SetSlotDigits(TTimerSlot& slot, int32_t hours, int32_t minutes, int32_t seconds);
 
-// Every change of a slot's state but the tick goes through here.
+// Every change of a slot's state but the tick goes through here; each one is kept in
+// timers.dat.
 void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command);
 
 // Grey for leading groups that are zero, then kDigitColour, or red when negative.

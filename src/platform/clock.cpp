@@ -18,8 +18,18 @@ class TBootClock : public TClock {
     }
 };
 
+class TSystemWallClock : public TWallClock {
+  public:
+    std::chrono::system_clock::time_point Now() const override {
+        return std::chrono::system_clock::now();
+    }
+};
+
 const TBootClock kBootClock;
 const TClock* current = &kBootClock;
+
+const TSystemWallClock kSystemWallClock;
+const TWallClock* currentWall = &kSystemWallClock;
 
 } // namespace
 
@@ -31,4 +41,14 @@ const TClock* ReplaceClock(const TClock* clock) {
     const TClock* previous = current;
     current = clock ? clock : &kBootClock;
     return previous == &kBootClock ? nullptr : previous;
+}
+
+const TWallClock& WallClock() {
+    return *currentWall;
+}
+
+const TWallClock* ReplaceWallClock(const TWallClock* clock) {
+    const TWallClock* previous = currentWall;
+    currentWall = clock ? clock : &kSystemWallClock;
+    return previous == &kSystemWallClock ? nullptr : previous;
 }

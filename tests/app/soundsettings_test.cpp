@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +26,7 @@ class SoundSettingsTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         dir = fs::temp_directory_path() /
-              (std::string("tarnbell_sound_") +
+              (std::string("tarnbell_sound_") + std::to_string(getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -64,12 +64,28 @@ wait_up_to() {
   return 1
 }
 
-# Starts the copied program and sets window to its main window.
+# Starts openbox, for tests where a window manager matters, and waits until it manages.
+start_window_manager() {
+  start_helper env HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1
+  wait_for wmctrl -m || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Seconds the title HH:MM:SS stands for.
+title_seconds() {
+  local title
+  title=$(xdotool getwindowname "$window")
+  [[ "$title" =~ ^([0-9]{2}):([0-9]{2}):([0-9]{2})$ ]] || return 1
+  echo $((10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]}))
+}
+
+# Starts the copied program and sets window to its main window, found by its title
+# (a pattern, "Tarnbell" unless given).
 start_program() {
+  local title=${1:-^Tarnbell\$}
   "$work/tarnbell" &
   pid=$!
-  wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
-  window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
+  wait_for xdotool search --all --onlyvisible --pid "$pid" --name "$title" || fail "no window appeared"
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" | head -n 1)
   xdotool windowfocus --sync "$window"
 }
 

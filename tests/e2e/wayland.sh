@@ -43,7 +43,7 @@ kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=""
-[ "$status" -eq 143 ] || fail "the program ended with status $status, not by the signal: $(tail -n 20 "$work/client.log")"
+[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status, not 0: $(tail -n 20 "$work/client.log")"
 log_has 'wl_display@1\.error' && fail "the compositor reported a protocol error"
 kill -0 "$weston_pid" 2>/dev/null || fail "weston went down with the program"
 echo "e2e: on Wayland the window Tarnbell was made and drawn, and the program ended cleanly"

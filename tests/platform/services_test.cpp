@@ -1,4 +1,4 @@
-// The services tests put fakes in place of: the clock, the random draw, the URL opener and
+// The services tests put fakes in place of: the clocks, the random draw, the URL opener and
 // the sound service.
 #include <gtest/gtest.h>
 
@@ -29,6 +29,30 @@ TEST(ClockTest, ReplacementIsUsedUntilPutBack) {
     EXPECT_EQ(Clock().Now(), std::chrono::seconds(42));
     EXPECT_EQ(ReplaceClock(nullptr), &fixed);
     EXPECT_NE(&Clock(), &fixed);
+}
+
+class FixedWallClock : public TWallClock {
+  public:
+    std::chrono::system_clock::time_point Now() const override {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000));
+    }
+};
+
+// The wall clock is the system's UTC time: it agrees with system_clock, not with the
+// boot-time clock that restarts at every boot.
+TEST(WallClockTest, SystemWallClockIsTheSystemsTime) {
+    const auto before = std::chrono::system_clock::now();
+    const auto now = WallClock().Now();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now - before, std::chrono::seconds(5));
+}
+
+TEST(WallClockTest, ReplacementIsUsedUntilPutBack) {
+    FixedWallClock fixed;
+    EXPECT_EQ(ReplaceWallClock(&fixed), nullptr);
+    EXPECT_EQ(WallClock().Now().time_since_epoch(), std::chrono::seconds(1'800'000'000));
+    EXPECT_EQ(ReplaceWallClock(nullptr), &fixed);
+    EXPECT_NE(&WallClock(), &fixed);
 }
 
 TEST(RandomTest, DrawsStayInRangeAndCoverIt) {

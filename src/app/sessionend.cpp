@@ -1,0 +1,58 @@
+#include "app/sessionend.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+
+#include <cstdio>
+#include <utility>
+
+#include "app/mainwindow.h"
+#include "app/timerkeeper.h"
+#include "app/windowsettings.h"
+#include "platform/application.h"
+#include "platform/systemend.h"
+
+namespace {
+
+bool ended = false;
+
+int ToStandardError(const TMessageRequest& request) {
+    std::fprintf(stderr, "tarnbell: %s\n", request.Text.c_str());
+    return kIdNo;
+}
+
+// Runs keep with every message box sent to the standard error, answered No.
+template <typename Keep> void Quietly(Keep keep) {
+    TMessageBoxFunction previous = ReplaceMessageBox(ToStandardError);
+    keep();
+    ReplaceMessageBox(std::move(previous));
+}
+
+} // namespace
+
+void KeepEverything() {
+    Quietly([] {
+        if (TWindowSettings* settings = WindowSettings(); settings && F_Main)
+            settings->WriteSettings(*F_Main);
+        SaveTimers();
+    });
+}
+
+void EndForTheSystem() {
+    ended = true;
+    // For good: a box still to come in start-up would wait for an answer forever.
+    ReplaceMessageBox(ToStandardError);
+    KeepEverything();
+    QCoreApplication::exit(0);
+}
+
+bool EndedBySystem() {
+    return ended;
+}
+
+void WatchForTheEnd(QGuiApplication& app, TSystemEnd& systemEnd) {
+    QObject::connect(&systemEnd, &TSystemEnd::Ended, &app, [] { EndForTheSystem(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager&) { KeepEverything(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { Quietly(SaveTimers); });
+}

@@ -1,0 +1,138 @@
+#include "app/timerkeeper.h"
+
+#include <QDir>
+#include <QString>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "app/apptitle.h"
+#include "app/mainwindow.h"
+#include "app/programfiles.h"
+#include "app/slotlist.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+
+namespace {
+
+enum class TKeeping {
+    Off,
+    Waiting, // on, but the file has not been read yet
+    On,
+};
+
+TKeeping keeping = TKeeping::Off;
+bool lastSaveFailed = false;
+
+constexpr const char* kTimersName = "timers.dat";
+
+std::chrono::seconds SetTotal(const TKeptSlot& kept) {
+    return std::chrono::hours(kept.SetHours) + std::chrono::minutes(kept.SetMinutes) +
+           std::chrono::seconds(kept.SetSeconds);
+}
+
+// The boot-time deadline of a kept running or ringing timer. A wall clock set back since
+// cannot give a running timer more than its set time, nor make a ringing one count down.
+std::chrono::nanoseconds BootDeadline(const TKeptSlot& kept) {
+    const std::chrono::nanoseconds left = kept.Deadline - WallClock().Now();
+    const std::chrono::nanoseconds most =
+        kept.State == TKeptState::Ringing ? std::chrono::nanoseconds(0) : SetTotal(kept);
+    return Clock().Now() + std::min(left, most);
+}
+
+void ReportUnusableFile(const std::string& reason) {
+    const std::string path = TimersPath();
+    std::string text = "The timers kept in " + path + " could not be restored: " + reason + ".";
+    try {
+        const std::string aside = SetAsideTimersFile(path);
+        text += " Tarnbell starts with one empty timer; the file is kept as " + aside + ".";
+    } catch (const TTimersFileError& error) {
+        // Saving now would overwrite the only copy of the user's timers.
+        keeping = TKeeping::Off;
+        text += " Tarnbell starts with one empty timer, and the file could not be set aside (" +
+                std::string(error.what()) + "), so timers are not kept in this run.";
+    }
+    ShowError(text);
+}
+
+} // namespace
+
+void KeepTimers(bool on) {
+    keeping = on ? TKeeping::Waiting : TKeeping::Off;
+    lastSaveFailed = false;
+}
+
+std::string TimersPath() {
+    return SettingsDirectory() + kTimersName;
+}
+
+TKeptSlot KeptSlot(const TTimerSlot& slot) {
+    TKeptSlot kept;
+    kept.SetHours = slot.SetHours;
+    kept.SetMinutes = slot.SetMinutes;
+    kept.SetSeconds = slot.SetSeconds;
+    kept.Note = slot.CommentLabel->Caption();
+    if (slot.Counting) {
+        kept.State = slot.Remaining > 0 ? TKeptState::Running : TKeptState::Ringing;
+        kept.Deadline = std::chrono::round<std::chrono::milliseconds>(
+            WallClock().Now() + (slot.Deadline - Clock().Now()));
+    } else if (slot.LastCommand == scPause && slot.Remaining > 0) {
+        kept.State = TKeptState::Paused;
+        kept.PausedLeft = slot.Remaining;
+    }
+    return kept;
+}
+
+void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
+    slot.CommentLabel->SetCaption(kept.Note);
+    SetSlotDigits(slot, kept.SetHours, kept.SetMinutes, kept.SetSeconds);
+    ApplySlotCommand(slot, scSet);
+    if (kept.State == TKeptState::Stopped)
+        return;
+    ApplySlotCommand(slot, scStart);
+    slot.Deadline = kept.State == TKeptState::Paused
+                        ? Clock().Now() + std::chrono::seconds(kept.PausedLeft)
+                        : BootDeadline(kept);
+    CountDown(slot); // shows the time left, or raises the alarm when the deadline has passed
+    if (kept.State == TKeptState::Paused)
+        ApplySlotCommand(slot, scPause);
+}
+
+void RestoreTimers() {
+    if (keeping != TKeeping::Waiting)
+        return;
+    std::optional<std::vector<TKeptSlot>> kept;
+    try {
+        kept = ReadTimersFile(TimersPath());
+    } catch (const TTimersFileError& error) {
+        ReportUnusableFile(error.what());
+    }
+    if (kept) {
+        while (SlotCount < int32_t(kept->size()))
+            AddTimer();
+        for (size_t i = 0; i < kept->size(); ++i)
+            RestoreSlot(Slots[i], (*kept)[i]);
+        for (int32_t i = 0; i < SlotCount; ++i)
+            ShowShortestTimeLeft(Slots[i]); // the title need not wait for the first tick
+    }
+    if (keeping == TKeeping::Waiting)
+        keeping = TKeeping::On;
+}
+
+void SaveTimers() {
+    if (keeping != TKeeping::On)
+        return;
+    std::vector<TKeptSlot> kept;
+    for (int32_t i = 0; i < SlotCount; ++i)
+        kept.push_back(KeptSlot(Slots[i]));
+    try {
+        QDir().mkpath(QString::fromStdString(SettingsDirectory())); // an installed program's
+        WriteTimersFile(TimersPath(), kept);
+        lastSaveFailed = false;
+    } catch (const TTimersFileError& error) {
+        if (!lastSaveFailed)
+            ShowError("The timers could not be kept in " + TimersPath() + ": " + error.what());
+        lastSaveFailed = true;
+    }
+}

@@ -1,0 +1,344 @@
+#include "app/timersfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr std::string_view kVersionKey = "TarnbellTimers=";
+constexpr std::string_view kCountKey = "SlotCount=";
+constexpr std::string_view kSlotKey = "Slot=";
+constexpr std::string_view kNoValue = "-";
+// Five timers take a few hundred bytes; anything much larger is not a timers file.
+constexpr std::streamsize kMaxFileSize = 64 * 1024;
+constexpr int kMaxSetAside = 100;
+
+constexpr std::array<std::string_view, 4> kStateNames = {"stopped", "running", "paused", "ringing"};
+
+std::string_view StateName(TKeptState state) {
+    return kStateNames[size_t(state)];
+}
+
+std::optional<TKeptState> StateNamed(std::string_view name) {
+    for (size_t i = 0; i < kStateNames.size(); ++i)
+        if (kStateNames[i] == name)
+            return TKeptState(i);
+    return std::nullopt;
+}
+
+// Digits only, no sign, within [low, high].
+std::optional<int64_t> Number(std::string_view text, int64_t low, int64_t high) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Exactly width digits within [low, high].
+std::optional<int64_t> Fixed(std::string_view text, size_t width, int64_t low, int64_t high) {
+    return text.size() == width ? Number(text, low, high) : std::nullopt;
+}
+
+std::string SetTime(const TKeptSlot& slot) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%.2d:%.2d", slot.SetHours, slot.SetMinutes,
+                  slot.SetSeconds);
+    return text;
+}
+
+bool ReadSetTime(std::string_view text, TKeptSlot& slot) {
+    const size_t first = text.find(':');
+    if (first == std::string_view::npos || first > 2 || text.size() != first + 6 ||
+        text[first + 3] != ':')
+        return false;
+    const auto hours = Number(text.substr(0, first), 0, kMaxKeptHours);
+    const auto minutes = Fixed(text.substr(first + 1, 2), 2, 0, 59);
+    const auto seconds = Fixed(text.substr(first + 4, 2), 2, 0, 59);
+    if (!hours || !minutes || !seconds)
+        return false;
+    slot.SetHours = int32_t(*hours);
+    slot.SetMinutes = int32_t(*minutes);
+    slot.SetSeconds = int32_t(*seconds);
+    return true;
+}
+
+// "2026-12-16T05:30:00.000Z".
+std::string WallTimeText(TWallTime time) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.4d-%.2u-%.2uT%.2d:%.2d:%.2d.%.3dZ", int(date.year()),
+                  unsigned(date.month()), unsigned(date.day()), int(clock.hours().count()),
+                  int(clock.minutes().count()), int(clock.seconds().count()),
+                  int(clock.subseconds().count()));
+    return text;
+}
+
+std::optional<TWallTime> ReadWallTime(std::string_view text) {
+    using namespace std::chrono;
+    if (text.size() != 24 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':' || text[19] != '.' || text[23] != 'Z')
+        return std::nullopt;
+    const auto y = Fixed(text.substr(0, 4), 4, 1970, 9999);
+    const auto mo = Fixed(text.substr(5, 2), 2, 1, 12);
+    const auto d = Fixed(text.substr(8, 2), 2, 1, 31);
+    const auto h = Fixed(text.substr(11, 2), 2, 0, 23);
+    const auto mi = Fixed(text.substr(14, 2), 2, 0, 59);
+    const auto s = Fixed(text.substr(17, 2), 2, 0, 59);
+    const auto ms = Fixed(text.substr(20, 3), 3, 0, 999);
+    if (!y || !mo || !d || !h || !mi || !s || !ms)
+        return std::nullopt;
+    const year_month_day date{year(int(*y)), month(unsigned(*mo)), day(unsigned(*d))};
+    if (!date.ok())
+        return std::nullopt;
+    return TWallTime(sys_days(date)) + hours(*h) + minutes(*mi) + seconds(*s) + milliseconds(*ms);
+}
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
+
+std::string EscapeNote(std::string_view note) {
+    std::string text;
+    for (const char c : note) {
+        if (c == '\\') {
+            text += "\\\\";
+        } else if (IsControl(static_cast<unsigned char>(c))) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%.2X",
+                          unsigned(static_cast<unsigned char>(c)));
+            text += escape;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> UnescapeNote(std::string_view text) {
+    std::string note;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsControl(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        if (c != '\\') {
+            note += c;
+        } else if (text.substr(i + 1, 1) == "\\") {
+            note += '\\';
+            ++i;
+        } else if (text.substr(i + 1, 1) == "x" && i + 4 <= text.size()) {
+            unsigned value = 0;
+            const char* digits = text.data() + i + 2;
+            const auto [stop, error] = std::from_chars(digits, digits + 2, value, 16);
+            if (error != std::errc() || stop != digits + 2)
+                return std::nullopt;
+            note += char(value);
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return note;
+}
+
+std::string SlotValue(const TKeptSlot& slot) {
+    switch (slot.State) {
+    case TKeptState::Stopped:
+        break;
+    case TKeptState::Paused:
+        return std::to_string(slot.PausedLeft);
+    case TKeptState::Running:
+    case TKeptState::Ringing:
+        return WallTimeText(slot.Deadline);
+    }
+    return std::string(kNoValue);
+}
+
+bool ReadSlotValue(std::string_view text, TKeptSlot& slot) {
+    const int64_t setTotal = 3600 * slot.SetHours + 60 * slot.SetMinutes + slot.SetSeconds;
+    switch (slot.State) {
+    case TKeptState::Stopped:
+        return text == kNoValue;
+    case TKeptState::Paused:
+        if (const auto left = Number(text, 1, setTotal)) {
+            slot.PausedLeft = int32_t(*left);
+            return true;
+        }
+        return false;
+    case TKeptState::Running:
+    case TKeptState::Ringing:
+        if (const auto deadline = ReadWallTime(text); deadline && setTotal > 0) {
+            slot.Deadline = *deadline;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// "state H:MM:SS value[ note]".
+std::optional<TKeptSlot> ReadSlot(std::string_view text) {
+    TKeptSlot slot;
+    const size_t stateEnd = text.find(' ');
+    const size_t timeEnd = text.find(' ', stateEnd + 1);
+    if (stateEnd == std::string_view::npos || timeEnd == std::string_view::npos)
+        return std::nullopt;
+    const size_t valueEnd = std::min(text.find(' ', timeEnd + 1), text.size());
+    const std::optional<TKeptState> state = StateNamed(text.substr(0, stateEnd));
+    if (!state)
+        return std::nullopt;
+    slot.State = *state;
+    if (!ReadSetTime(text.substr(stateEnd + 1, timeEnd - stateEnd - 1), slot) ||
+        !ReadSlotValue(text.substr(timeEnd + 1, valueEnd - timeEnd - 1), slot))
+        return std::nullopt;
+    const std::optional<std::string> note =
+        UnescapeNote(valueEnd < text.size() ? text.substr(valueEnd + 1) : std::string_view());
+    if (!note)
+        return std::nullopt;
+    slot.Note = *note;
+    return slot;
+}
+
+// The lines of text without their line ends; a last line end makes no empty line.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+// The format version of the first line: 0 when it has none; one too large to hold counts as
+// a later one.
+int64_t FormatVersion(std::string_view line) {
+    if (!line.starts_with(kVersionKey))
+        return 0;
+    const std::string_view text = line.substr(kVersionKey.size());
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return 0;
+    return Number(text, 0, INT64_MAX).value_or(INT64_MAX);
+}
+
+std::string Reason() {
+    return errno != 0 ? std::strerror(errno) : "unknown error";
+}
+
+TTimersFileError LineError(size_t index) {
+    return TTimersFileError("its line " + std::to_string(index + 1) + " makes no sense");
+}
+
+} // namespace
+
+std::string FormatTimers(const std::vector<TKeptSlot>& timers) {
+    std::string text = std::string(kVersionKey) + std::to_string(kTimersFormat) + "\n" +
+                       std::string(kCountKey) + std::to_string(timers.size()) + "\n";
+    for (const TKeptSlot& slot : timers)
+        text += std::string(kSlotKey) + std::string(StateName(slot.State)) + " " + SetTime(slot) +
+                " " + SlotValue(slot) + " " + EscapeNote(slot.Note) + "\n";
+    return text;
+}
+
+std::vector<TKeptSlot> ParseTimers(std::string_view text) {
+    const std::vector<std::string_view> lines = Lines(text);
+    const int64_t version = lines.empty() ? 0 : FormatVersion(lines[0]);
+    if (version < 1)
+        throw TTimersFileError("it is not a timers file");
+    if (version > kTimersFormat)
+        throw TTimersFileError("it was written by a later version of Tarnbell");
+    if (lines.size() < 2 || !lines[1].starts_with(kCountKey))
+        throw LineError(1);
+    const auto count = Number(lines[1].substr(kCountKey.size()), 1, 5);
+    if (!count)
+        throw LineError(1);
+    if (lines.size() != size_t(2 + *count))
+        throw TTimersFileError("it holds " + std::to_string(lines.size() - 2) +
+                               " timer lines for a count of " + std::to_string(*count));
+    std::vector<TKeptSlot> timers;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        if (!lines[i].starts_with(kSlotKey))
+            throw LineError(i);
+        const std::optional<TKeptSlot> slot = ReadSlot(lines[i].substr(kSlotKey.size()));
+        if (!slot)
+            throw LineError(i);
+        timers.push_back(*slot);
+    }
+    return timers;
+}
+
+std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw TTimersFileError("it cannot be read: " + Reason());
+    }
+    std::string text(size_t(kMaxFileSize) + 1, '\0');
+    file.read(text.data(), kMaxFileSize + 1);
+    if (file.bad())
+        throw TTimersFileError("it cannot be read: " + Reason());
+    if (file.gcount() > kMaxFileSize)
+        throw TTimersFileError("it is far too large for a timers file");
+    text.resize(size_t(file.gcount()));
+    return ParseTimers(text);
+}
+
+void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {
+    const std::string text = FormatTimers(timers);
+    const QString name = QString::fromStdString(path);
+    QSaveFile file(name);
+    // As settings.dat: where only the file itself may be written, not its directory, it is
+    // written in place, which keeps the file if not its old text on a failure.
+    const QFileInfo info(name);
+    file.setDirectWriteFallback(!QFileInfo(info.absolutePath()).isWritable() && info.isWritable());
+    auto fail = [&] {
+        // A short write leaves Qt's error unset; errno then holds the system's reason.
+        const std::string reason =
+            file.error() != QFileDevice::NoError ? file.errorString().toStdString() : Reason();
+        throw TTimersFileError(reason);
+    };
+    errno = 0;
+    // Unbuffered, so that a short write (a full disk) is seen before the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail();
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        fail(); // the temporary file is dropped; timers.dat stays as it was
+    if (!file.commit())
+        fail();
+}
+
+std::string SetAsideTimersFile(const std::string& path) {
+    const QString from = QString::fromStdString(path);
+    for (int n = 1; n <= kMaxSetAside; ++n) {
+        const std::string aside = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        const QString to = QString::fromStdString(aside);
+        if (QFile::exists(to))
+            continue;
+        QFile file(from);
+        if (file.rename(to))
+            return aside;
+        throw TTimersFileError(file.errorString().toStdString());
+    }
+    throw TTimersFileError("too many refused timers files lie beside it");
+}

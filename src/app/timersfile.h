@@ -1,0 +1,71 @@
+// timers.dat: the timers in use, kept beside settings.dat so that they outlive the
+// program, a crash and a reboot. A UTF-8 text file of its own, lines ending in LF (a CR
+// before it is taken away when read):
+//
+//   TarnbellTimers=1                                         the format's version
+//   SlotCount=3                                              1..5, then that many Slot lines
+//   Slot=running 0:25:00 2026-12-16T05:30:00.000Z Tea        state, set time, then
+//   Slot=paused 1:00:00 1520 ???                             the state's value, then the note
+//   Slot=stopped 0:05:00 -
+//
+// The state is one of stopped, running, paused, ringing. The set time is H:MM:SS (hours
+// 0..99). The value is "-" for a stopped timer, the seconds left (1 up to the set time) of a
+// paused one, and the deadline of a running or ringing one as UTC wall-clock time with
+// milliseconds, because the boot-time clock that counts during a run starts again at every
+// boot. The note is the rest of the line after one blank; "\\" stands for a backslash and
+// "\xHH" for a control character, so a note stays on its line.
+//
+// A file that breaks any of these rules, or holds anything else, is refused whole.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TKeptState { Stopped, Running, Paused, Ringing };
+
+using TWallTime = std::chrono::sys_time<std::chrono::milliseconds>;
+
+struct TKeptSlot {
+    TKeptState State = TKeptState::Stopped;
+    int32_t SetHours = 0;
+    int32_t SetMinutes = 0;
+    int32_t SetSeconds = 0;
+    int32_t PausedLeft = 0; // seconds; paused timers only
+    TWallTime Deadline{};   // running and ringing timers only
+    std::string Note;
+    friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
+};
+
+// The version this program writes; it reads no later one.
+constexpr int32_t kTimersFormat = 1;
+constexpr int32_t kMaxKeptHours = 99;
+
+// A file that cannot be read or makes no sense; the message says why, without the path.
+class TTimersFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string FormatTimers(const std::vector<TKeptSlot>& timers);
+
+// The timers a file's text holds; throws TTimersFileError when it is not a timers file
+// this program can take.
+std::vector<TKeptSlot> ParseTimers(std::string_view text);
+
+// The timers of the file at path, or nothing when there is no such file; throws
+// TTimersFileError when it cannot be read or makes no sense.
+std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path);
+
+// Writes the whole file through a temporary one that replaces it only once complete;
+// throws TTimersFileError with the system's reason when that fails.
+void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers);
+
+// Moves a refused file out of the way, to path + ".bad", or ".bad.2", ".bad.3" ... when
+// that is taken, so that no earlier refused file is overwritten. Answers the new path, or
+// throws TTimersFileError.
+std::string SetAsideTimersFile(const std::string& path);

@@ -1,0 +1,442 @@
+#include "app/timerkeeper.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/slotlist.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace std::chrono;
+
+// The wall clock goes on with the boot-time clock while the machine runs; a restart of the
+// machine, or the user setting the clock, moves it apart.
+class TTestWallClock : public TWallClock {
+  public:
+    explicit TTestWallClock(const TTestClock& boot) : boot_(boot) {}
+    system_clock::time_point Now() const override {
+        return system_clock::time_point(duration_cast<system_clock::duration>(boot_.now)) + offset;
+    }
+    void Set(system_clock::time_point now) { offset += now - Now(); }
+    system_clock::duration offset{};
+
+  private:
+    const TTestClock& boot_;
+};
+
+// 2026-12-16 05:00:00 UTC: the moment the last run ended.
+const TWallTime kClosed = TWallTime(sys_days(year(2026) / 12 / 16)) + hours(5);
+
+TKeptSlot Kept(TKeptState state, int32_t minutes, int32_t pausedLeft = 0,
+               seconds deadlineAfterClose = {}, std::string note = "???") {
+    const bool counting = state == TKeptState::Running || state == TKeptState::Ringing;
+    return {state,          0,
+            minutes,        0,
+            pausedLeft,     counting ? kClosed + deadlineAfterClose : TWallTime{},
+            std::move(note)};
+}
+
+class KeepTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        wall.Set(kClosed);
+        ReplaceWallClock(&wall);
+        dir = temp.path().toStdString();
+        path = (dir / "timers.dat").string();
+    }
+
+    void TearDown() override {
+        KeepTimers(false);
+        WindowTest::TearDown();
+        ReplaceWallClock(nullptr);
+    }
+
+    // Start-up with the program's files in dir: the window, then the kept timers.
+    void Start() {
+        MakeWindow();
+        AppDir = dir.string() + "/";
+        TurnSoundOn();
+        KeepTimers(true);
+        RestoreTimers();
+    }
+
+    // The program stays closed for that long, the machine perhaps restarted meanwhile (its
+    // boot-time clock then starts again near zero) or its wall clock set back.
+    void StayClosed(seconds closedFor, bool reboot = false, seconds setBack = {}) {
+        const system_clock::time_point later = wall.Now() + closedFor - setBack;
+        clock.now = reboot ? seconds(40) : clock.now + closedFor;
+        wall.Set(later);
+    }
+
+    void Restart(seconds closedFor) {
+        form.reset();
+        KeepTimers(false);
+        StayClosed(closedFor);
+        Start();
+    }
+
+    void Put(const std::string& text) const { Put(path, text); }
+    void Put(const std::string& file, const std::string& text) const {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::string Content(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::vector<TKeptSlot> File() const { return ParseTimers(Content(path)); }
+
+    TTestWallClock wall{clock};
+    QTemporaryDir temp;
+    fs::path dir;
+    std::string path;
+};
+
+struct RestoreCase {
+    const char* name;
+    std::string file; // timers.dat as the last run left it
+    seconds closedFor;
+    bool reboot;
+    seconds setBack; // the wall clock, meanwhile
+    const char* digits;
+    const char* runCaption;
+    bool counting;
+    bool red;
+    const char* note;
+    bool refused; // one message, one empty timer, and the file set aside
+};
+
+const RestoreCase kRestores[] = {
+    {"running 5 min left, closed 2 min",
+     FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5), "Tea")}),
+     minutes(2),
+     false,
+     {},
+     "00:03:00",
+     "Pause",
+     true,
+     false,
+     "Tea",
+     false},
+    {"running 5 min left, machine off 2 min",
+     FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5), "Tea")}),
+     minutes(2),
+     true,
+     {},
+     "00:03:00",
+     "Pause",
+     true,
+     false,
+     "Tea",
+     false},
+    {"running 5 min left, closed 10 min",
+     FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}),
+     minutes(10),
+     false,
+     {},
+     "00:05:00",
+     "Reset",
+     true,
+     true,
+     "???",
+     false},
+    {"running, machine off for a day",
+     FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}),
+     hours(24),
+     true,
+     {},
+     "23:55:00",
+     "Reset",
+     true,
+     true,
+     "???",
+     false},
+    {"running, wall clock set back an hour",
+     FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}), minutes(2), false, hours(1),
+     "00:25:00", "Pause", true, false, "???", false},
+    {"paused 20 min left, closed an hour",
+     FormatTimers({Kept(TKeptState::Paused, 25, 1200, {}, "Bread")}),
+     hours(1),
+     true,
+     {},
+     "00:20:00",
+     "Run",
+     false,
+     false,
+     "Bread",
+     false},
+    {"ringing 1 min over, closed 2 min",
+     FormatTimers({Kept(TKeptState::Ringing, 5, 0, -minutes(1))}),
+     minutes(2),
+     false,
+     {},
+     "00:03:00",
+     "Reset",
+     true,
+     true,
+     "???",
+     false},
+    {"ringing, wall clock set back an hour",
+     FormatTimers({Kept(TKeptState::Ringing, 5, 0, -minutes(1))}), minutes(2), false, hours(1),
+     "00:00:00", "Reset", true, false, "???", false},
+    {"stopped with a note",
+     FormatTimers({Kept(TKeptState::Stopped, 25, 0, {}, "Eggs")}),
+     minutes(2),
+     false,
+     {},
+     "00:25:00",
+     "Run",
+     false,
+     false,
+     "Eggs",
+     false},
+    {"broken file",
+     "TarnbellTimers=1\nSlotCount=1\nSlot=running 0:05:00 soon\n",
+     minutes(2),
+     false,
+     {},
+     "00:00:00",
+     "Run",
+     false,
+     false,
+     "???",
+     true},
+    {"file of a later version",
+     "TarnbellTimers=2\nSlotCount=1\nSlot=stopped 0:05:00 - \nAlarmAt=07:00\n",
+     minutes(2),
+     false,
+     {},
+     "00:00:00",
+     "Run",
+     false,
+     false,
+     "???",
+     true},
+    {"empty file", "", minutes(2), false, {}, "00:00:00", "Run", false, false, "???", true},
+};
+
+class RestoreTest : public KeepTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreTest, BringsBackTheTimerAsTheTimeSinceTheCloseLeavesIt) {
+    const RestoreCase& c = GetParam();
+    Put(c.file);
+    StayClosed(c.closedFor, c.reboot, c.setBack);
+    Start();
+
+    const TTimerSlot& slot = Slots[0];
+    EXPECT_EQ(SlotCount, 1);
+    EXPECT_EQ(Digits(0), c.digits);
+    EXPECT_EQ(slot.RunButton->Caption(), c.runCaption);
+    EXPECT_TRUE(slot.RunButton->isEnabled() || c.refused);
+    EXPECT_EQ(slot.Counting, c.counting);
+    EXPECT_EQ(slot.SecondsLabel->FontColor() == kNegativeDigitColour, c.red);
+    EXPECT_EQ(slot.CommentLabel->Caption(), c.note);
+    EXPECT_EQ(messages.size(), c.refused ? 1u : 0u);
+    EXPECT_EQ(fs::exists(dir / "timers.dat.bad"), c.refused);
+    if (c.refused) {
+        EXPECT_EQ(Content(dir / "timers.dat.bad"), c.file);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(messages[0].Icon, TMessageIcon::miError);
+        EXPECT_NE(messages[0].Text.find(path), std::string::npos) << messages[0].Text;
+        EXPECT_NE(messages[0].Text.find("timers.dat.bad"), std::string::npos) << messages[0].Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RestoreTest, ::testing::ValuesIn(kRestores), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
+
+TEST_F(KeepTest, RestoredRunningTimerShowsItsTimeAtOnceAndRingsAtItsDeadline) {
+    Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}));
+    StayClosed(minutes(2));
+    Start();
+    EXPECT_EQ(Application.Title(), "00:03:00");
+    EXPECT_TRUE(sound.requests.empty());
+    Tick(0);
+    EXPECT_EQ(Digits(0), "00:02:59");
+    Tick(0, seconds(179));
+    EXPECT_EQ(Slots[0].RunButton->Caption(), "Reset");
+    EXPECT_EQ(sound.requests, (std::vector<TSoundRequest>{
+                                  {"alarm01", kSndAsync | kSndNoDefault | kSndLoop, false}}));
+}
+
+TEST_F(KeepTest, DeadlinePassedWhileClosedRaisesTheAlarmAtOnce) {
+    Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}));
+    StayClosed(minutes(10));
+    Start();
+    EXPECT_TRUE(Slots[0].AlarmFired);
+    EXPECT_EQ(Slots[0].Remaining, -300);
+    EXPECT_EQ(Application.Title(), "Tarnbell");
+    EXPECT_EQ(sound.requests, (std::vector<TSoundRequest>{
+                                  {"alarm01", kSndAsync | kSndNoDefault | kSndLoop, false}}));
+    EXPECT_TRUE(form->T_RestoreApp->Enabled());
+    EXPECT_EQ(form->T_RestoreApp->Interval(), 100);
+}
+
+TEST_F(KeepTest, RestoredPausedTimerResumesWithItsTimeLeft) {
+    Put(FormatTimers({Kept(TKeptState::Paused, 25, 1200)}));
+    Start();
+    EXPECT_EQ(Slots[0].LastCommand, scPause);
+    ClickRun(0);
+    EXPECT_EQ(Slots[0].LastCommand, scResume);
+    Tick(0);
+    EXPECT_EQ(Digits(0), "00:19:59");
+}
+
+TEST_F(KeepTest, EveryKeptSlotComesBackInItsPlace) {
+    Put(FormatTimers({Kept(TKeptState::Stopped, 5, 0, {}, "a"),
+                      Kept(TKeptState::Running, 10, 0, minutes(8), "b"),
+                      Kept(TKeptState::Paused, 15, 60, {}, "c")}));
+    Start();
+    EXPECT_EQ(SlotCount, 3);
+    EXPECT_FALSE(Slots[2].ClockImage->isHidden());
+    EXPECT_TRUE(Slots[3].ClockImage->isHidden());
+    EXPECT_TRUE(form->MI_TimerRemove->isEnabled());
+    EXPECT_EQ(Digits(0) + Digits(1) + Digits(2), "00:05:0000:08:0000:01:00");
+    EXPECT_EQ(Slots[0].CommentLabel->Caption() + Slots[1].CommentLabel->Caption() +
+                  Slots[2].CommentLabel->Caption(),
+              "abc");
+    EXPECT_EQ(Slots[1].SetLabel->Caption(), "10 min was set for");
+    EXPECT_EQ(Application.Title(), "00:08:00");
+    EXPECT_TRUE(messages.empty());
+}
+
+// Two timers set, one run and one noted, then a restart: the same timers come back.
+TEST_F(KeepTest, WhatIsKeptComesBackAfterARestart) {
+    Start();
+    SetTime(0, 0, 5, 0);
+    noteAnswer = "Tea";
+    form->L_Comment0Click(Slots[0].CommentLabel);
+    ClickRun(0);
+    form->MI_TimerAddClick();
+    SetTime(1, 1, 30, 0);
+    noteAnswer = "Eggs";
+    form->L_Comment0Click(Slots[1].CommentLabel);
+    Tick(0, seconds(20));
+
+    Restart(seconds(100));
+    EXPECT_EQ(SlotCount, 2);
+    EXPECT_EQ(Digits(0), "00:03:00");
+    EXPECT_TRUE(Slots[0].Counting);
+    EXPECT_EQ(Slots[0].CommentLabel->Caption(), "Tea");
+    EXPECT_EQ(Digits(1), "01:30:00");
+    EXPECT_FALSE(Slots[1].Counting);
+    EXPECT_EQ(Slots[1].CommentLabel->Caption(), "Eggs");
+    EXPECT_EQ(Slots[1].SetLabel->Caption(), "01:30:00 was set for");
+}
+
+// The file follows every command, note and added or removed timer, and is left alone by
+// the ticks: a running timer's file holds its deadline, which a tick does not move.
+TEST_F(KeepTest, WrittenAfterEveryChangeAndNeverOnATick) {
+    Start();
+    EXPECT_FALSE(fs::exists(path)); // nothing has changed yet
+    SetTime(0, 0, 5, 0);
+    EXPECT_EQ(File(), std::vector<TKeptSlot>{Kept(TKeptState::Stopped, 5)});
+    ClickRun(0);
+    EXPECT_EQ(File(), std::vector<TKeptSlot>{Kept(TKeptState::Running, 5, 0, minutes(5))});
+
+    fs::remove(path);
+    Tick(0, seconds(30));
+    Tick(0);
+    EXPECT_FALSE(fs::exists(path));
+
+    ClickRun(0); // pause
+    EXPECT_EQ(File(), std::vector<TKeptSlot>{Kept(TKeptState::Paused, 5, 269)});
+    noteAnswer = "Tea";
+    form->L_Comment0Click(Slots[0].CommentLabel);
+    EXPECT_EQ(File()[0].Note, "Tea");
+    form->MI_TimerAddClick();
+    EXPECT_EQ(File().size(), 2u);
+    form->MI_TimerRemoveClick();
+    EXPECT_EQ(File().size(), 1u);
+    noteAnswer.reset(); // the note dialog cancelled: nothing changed, nothing written
+    fs::remove(path);
+    form->L_Comment0Click(Slots[0].CommentLabel);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
+    Start();
+    MakeRing(0, 30);
+    Tick(0, seconds(5));
+    form->MI_TimerAddClick();
+    EXPECT_EQ(File()[0],
+              (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???"}));
+}
+
+// The first timer of start-up must not overwrite the file before it has been read.
+TEST_F(KeepTest, NothingIsWrittenBeforeTheFileIsRead) {
+    const std::string kept = FormatTimers({Kept(TKeptState::Stopped, 25, 0, {}, "Tea")});
+    Put(kept);
+    MakeWindow();
+    AppDir = dir.string() + "/";
+    KeepTimers(true);
+    AddTimer();
+    SetTime(0, 0, 1, 0);
+    EXPECT_EQ(Content(path), kept);
+    RestoreTimers();
+    EXPECT_EQ(Slots[0].CommentLabel->Caption(), "Tea");
+}
+
+TEST_F(KeepTest, WindowsWithoutKeepingLeaveTheDiskAlone) {
+    MakeWindow();
+    AppDir = dir.string() + "/";
+    RestoreTimers();
+    SetTime(0, 0, 5, 0);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+// A directory that cannot take the file is reported once, not at every click, and again
+// only after a write has worked in between.
+TEST_F(KeepTest, AFailedWriteIsReportedOnceUntilOneWorks) {
+    Start();
+    const fs::path blocker = dir / "blocker"; // a file where the directory should be
+    Put(blocker.string(), "");
+    AppDir = blocker.string() + "/";
+    SetTime(0, 0, 5, 0);
+    SetTime(0, 0, 6, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Text.find("blocker/timers.dat"), std::string::npos) << messages[0].Text;
+    fs::remove(blocker);
+    SetTime(0, 0, 7, 0); // the directory is made, and the write works
+    EXPECT_TRUE(fs::exists(blocker / "timers.dat"));
+    EXPECT_EQ(messages.size(), 1u);
+    fs::remove_all(blocker);
+    Put(blocker.string(), "");
+    SetTime(0, 0, 8, 0);
+    EXPECT_EQ(messages.size(), 2u);
+}
+
+// A refused file that cannot be moved aside is the only copy of the user's timers: the
+// program says so and keeps nothing in this run rather than overwrite it. Permissions do
+// not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(KeepTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    Put("TarnbellTimers=2\n");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    Start();
+    SetTime(0, 0, 5, 0);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].Text.find("not kept in this run"), std::string::npos) << messages[0].Text;
+    EXPECT_EQ(Content(path), "TarnbellTimers=2\n");
+    EXPECT_FALSE(fs::exists(dir / "timers.dat.bad"));
+}
+
+} // namespace
