@@ -47,11 +47,11 @@ void BM_FillRectangle(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.Bits);
         benchmark::ClobberMemory();
     }
-    Compare(state, MemsetBaseline(size_t(buffer.ImageSize)), 2);
+    Compare(state, MemsetBaseline(size_t(buffer.ImageSize)), 1.3);
     FreePixelBuffer(buffer);
 }
 
-void KeyedCopyOf(benchmark::State& state, void (*paint)(TPixelBuffer&)) {
+void KeyedCopyOf(benchmark::State& state, void (*paint)(TPixelBuffer&), double goal) {
     TPixelBuffer src, dst;
     CreatePixelBuffer24(src, kSide, kSide);
     CreatePixelBuffer24(dst, kSide, kSide);
@@ -61,16 +61,16 @@ void KeyedCopyOf(benchmark::State& state, void (*paint)(TPixelBuffer&)) {
         benchmark::DoNotOptimize(dst.Bits);
         benchmark::ClobberMemory();
     }
-    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), 4);
+    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), goal);
     FreePixelBuffer(src);
     FreePixelBuffer(dst);
 }
 
 void BM_KeyedCopyFace(benchmark::State& state) {
-    KeyedCopyOf(state, PaintFace);
+    KeyedCopyOf(state, PaintFace, 2);
 }
 void BM_KeyedCopyAlternating(benchmark::State& state) {
-    KeyedCopyOf(state, PaintAlternating);
+    KeyedCopyOf(state, PaintAlternating, 3);
 }
 
 void BM_BlendPercent50(benchmark::State& state) {
@@ -83,7 +83,7 @@ void BM_BlendPercent50(benchmark::State& state) {
         benchmark::DoNotOptimize(dst.Bits);
         benchmark::ClobberMemory();
     }
-    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), 6);
+    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), 2.5);
     FreePixelBuffer(src);
     FreePixelBuffer(dst);
 }
@@ -105,7 +105,7 @@ void BM_CopyAreaAlpha(benchmark::State& state) {
         benchmark::DoNotOptimize(dst.Bits);
         benchmark::ClobberMemory();
     }
-    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), 0);
+    Compare(state, MemcpyBaseline(size_t(dst.ImageSize)), 8);
     FreePixelBuffer(src);
     FreePixelBuffer(dst);
 }

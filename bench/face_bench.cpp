@@ -46,7 +46,7 @@ void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
         DrawClockFace({buffer, face.remaining, face.counting, points, &clock});
         benchmark::ClobberMemory();
     }
-    Compare(state, MemsetBaseline(FaceBytes(size)), size == 1000 ? 12 : 0);
+    Compare(state, MemsetBaseline(FaceBytes(size)), size == 1000 ? 8 : 0);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

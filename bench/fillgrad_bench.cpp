@@ -38,7 +38,7 @@ void BM_SeedFillWholeBuffer(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
-    Compare(state, MemsetBaseline(kBytes), 6);
+    Compare(state, MemsetBaseline(kBytes), 4);
     FreePixelBuffer(buffer);
 }
 BENCHMARK(BM_SeedFillWholeBuffer)->Unit(benchmark::kMicrosecond);
@@ -56,7 +56,7 @@ void paintDisc(TPixelBuffer& buffer) {
 using Painter = void (*)(TPixelBuffer&, const TGradientStop*, int32_t, bool, TColor);
 
 // The painted disc is restored outside the timed part of each iteration.
-void paintFace(benchmark::State& state, Painter painter) {
+void paintFace(benchmark::State& state, Painter painter, double goal) {
     TPixelBuffer buffer;
     CreatePixelBuffer24(buffer, kSize, kSize);
     paintDisc(buffer);
@@ -69,17 +69,17 @@ void paintFace(benchmark::State& state, Painter painter) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
-    Compare(state, MemsetBaseline(kBytes), 0);
+    Compare(state, MemsetBaseline(kBytes), goal);
     FreePixelBuffer(buffer);
 }
 
 void BM_LinearGradientDisc(benchmark::State& state) {
-    paintFace(state, LinearGradient);
+    paintFace(state, LinearGradient, 8);
 }
 BENCHMARK(BM_LinearGradientDisc)->Unit(benchmark::kMicrosecond);
 
 void BM_ConicGradientDisc(benchmark::State& state) {
-    paintFace(state, ConicGradient);
+    paintFace(state, ConicGradient, 60);
 }
 BENCHMARK(BM_ConicGradientDisc)->Unit(benchmark::kMicrosecond);
 

@@ -266,7 +266,7 @@ void TF_Main::T_BlinkTimerTimer() {
     bool ringing = false;
     for (int32_t i = 0; i < SlotCount; ++i) {
         if (SlotRings(Slots[i])) {
-            DrawSlotFace(Slots[i]); // the face blends in the alarm face by BlinkLevel
+            DrawRingingFace(Slots[i]); // the face blends in the alarm face by BlinkLevel
             ringing = true;
         }
     }

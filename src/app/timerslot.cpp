@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
+#include "platform/syscolor.h"
 
 std::array<TTimerSlot, kSlotCapacity> Slots;
 int32_t SlotCount = 0;
@@ -191,9 +192,19 @@ void CountDown(TTimerSlot& slot) {
 }
 
 void DrawSlotFace(TTimerSlot& slot) {
+    slot.RingingFrame = {};
     if (slot.Face.Width == 0)
         return; // no picture until the layout binds one
     DrawClockFace({slot.Face, slot.Remaining, slot.Counting, slot.HandPoints, slot.ClockImage});
+}
+
+void DrawRingingFace(TTimerSlot& slot) {
+    const TRingingFrame frame{std::clamp(BlinkLevel, 0, 100), slot.Face.Bits, slot.Face.Width,
+                              ButtonFaceColor()};
+    if (slot.RingingFrame == frame)
+        return;
+    DrawSlotFace(slot);
+    slot.RingingFrame = frame;
 }
 
 void StepBlinkLevel() {

@@ -34,6 +34,16 @@ constexpr TColor kDigitColour = 0xE8A300;
 constexpr TColor kNegativeDigitColour = 0x0000FF;
 constexpr TColor kZeroGroupColour = 0x808080;
 
+// What a ringing face was last drawn from by the blink timer; Level -1 when the face has
+// been drawn otherwise since.
+struct TRingingFrame {
+    int32_t Level = -1;
+    const uint8_t* Bits = nullptr;
+    int32_t Width = 0;
+    TColor Colour = 0;
+    bool operator==(const TRingingFrame&) const = default;
+};
+
 struct TTimerSlot {
     TImageControl* ClockImage = nullptr;
     TPanel* TextPanel = nullptr;
@@ -59,6 +69,7 @@ struct TTimerSlot {
     int32_t SetSeconds = 0;
     // While counting: when Remaining reaches 0, on the platform clock.
     std::chrono::nanoseconds Deadline{0};
+    TRingingFrame RingingFrame;
 };
 
 constexpr int32_t kSlotCapacity = 5;
@@ -98,6 +109,11 @@ void CountDown(TTimerSlot& slot);
 
 // Redraws the slot's face from its time.
 void DrawSlotFace(TTimerSlot& slot);
+
+// The blink timer's redraw of a ringing face, which shows nothing but the blink level:
+// while the level rests at either end of its swing the picture would come out the same,
+// so it is neither drawn nor shown again.
+void DrawRingingFace(TTimerSlot& slot);
 
 // The blink timer's period, and the ticks of one whole swing of BlinkLevel.
 constexpr int32_t kBlinkIntervalMs = 40;

@@ -1,10 +1,11 @@
 #include "myimage/draw.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+
+#include "myimage/rows.h"
 
 namespace myimage {
 
@@ -29,39 +30,19 @@ void store32(uint8_t* p, uint32_t v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// A pixel's blue, green and red bytes as a word: blue | green << 8 | red << 16.
-uint32_t load24(const uint8_t* p) {
-    return p[0] | p[1] << 8 | uint32_t(p[2]) << 16;
-}
-
 uint32_t colorWord(TColor color) {
     return uint32_t(color & 0xFF) << 16 | uint32_t(color & 0xFF00) | uint32_t(color >> 16 & 0xFF);
 }
 
 // A key with bits above 23 set matches no pixel, as the composed colour never has them.
-constexpr uint32_t kNoKey = 0xFFFFFFFF;
 uint32_t keyWord(TColor key) {
-    return (key & ~0xFFFFFF) != 0 ? kNoKey : colorWord(key);
+    return (key & ~0xFFFFFF) != 0 ? rows::kNoKeyWord : colorWord(key);
 }
 
 void writeColor(uint8_t* p, uint32_t word) {
     p[0] = uint8_t(word);
     p[1] = uint8_t(word >> 8);
     p[2] = uint8_t(word >> 16);
-}
-
-// n pixels from p in a 24-bit row: one pixel, then copies of what is already written,
-// doubling each time, so the work is a handful of memcpy calls.
-void fillRun24(uint8_t* p, int32_t n, uint32_t word) {
-    if (n <= 0)
-        return;
-    writeColor(p, word);
-    const size_t total = size_t(n) * 3;
-    for (size_t done = 3; done < total;) {
-        const size_t chunk = std::min(done, total - done);
-        std::memcpy(p + done, p, chunk);
-        done += chunk;
-    }
 }
 
 // n pixels from p in a 32-bit row, keeping each pixel's alpha byte.
@@ -74,102 +55,7 @@ void fillRun(uint8_t* p, int32_t n, int32_t bytesPerPixel, uint32_t word) {
     if (bytesPerPixel == 4)
         fillRun32(p, n, word);
     else
-        fillRun24(p, n, word);
-}
-
-// The key as compared with 24-bit pixels: as a pixel word and, for eight pixels at a
-// time, its bytes repeated over three words.
-struct KeyPattern {
-    uint32_t pixel;
-    uint64_t words[3];
-};
-
-KeyPattern keyPattern(TColor key) {
-    KeyPattern pattern{keyWord(key), {}};
-    uint8_t bytes[24];
-    for (int j = 0; j < 24; ++j)
-        bytes[j] = uint8_t(pattern.pixel >> (8 * (j % 3)));
-    std::memcpy(pattern.words, bytes, sizeof bytes);
-    return pattern;
-}
-
-// One bit per byte of w, lowest byte first: set where the byte equals that of pattern.
-uint32_t equalBytes(uint64_t w, uint64_t pattern) {
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7F, high = 0x8080808080808080;
-    const uint64_t x = w ^ pattern;
-    const uint64_t zero = ~(((x & low7) + low7) | x) & high;
-    return uint32_t((zero >> 7) * 0x0102040810204080 >> 56);
-}
-
-// kByteMasks[b] has byte j all ones where bit j of b is set.
-constexpr auto kByteMasks = [] {
-    std::array<uint64_t, 256> masks{};
-    for (int b = 0; b < 256; ++b)
-        for (int j = 0; j < 8; ++j)
-            if (b >> j & 1)
-                masks[b] |= uint64_t(0xFF) << (8 * j);
-    return masks;
-}();
-
-// In a mask of the 24 bytes of eight pixels, the bit of each pixel's first byte.
-constexpr uint32_t kPixelStarts = 0x249249;
-
-// Copies n 24-bit pixels of `from` to dst except where the pixel of `keys` at the same
-// index is the key. Eight pixels go at a time, as three words: skipped when all are the
-// key, stored whole when none is, merged with the destination under a byte mask else.
-void keyedRow(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n,
-              const KeyPattern& key) {
-    if (key.pixel == kNoKey) {
-        std::memcpy(dst, from, size_t(n) * 3);
-        return;
-    }
-    int32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t k[3], f[3], d[3];
-        std::memcpy(k, keys + 3 * i, sizeof k);
-        if (k[0] == key.words[0] && k[1] == key.words[1] && k[2] == key.words[2])
-            continue;
-        const uint32_t equal = equalBytes(k[0], key.words[0]) |
-                               equalBytes(k[1], key.words[1]) << 8 |
-                               equalBytes(k[2], key.words[2]) << 16;
-        const uint32_t keyPixels = equal & equal >> 1 & equal >> 2 & kPixelStarts;
-        std::memcpy(f, from + 3 * i, sizeof f);
-        if (keyPixels == 0) {
-            std::memcpy(dst + 3 * i, f, sizeof f);
-            continue;
-        }
-        const uint32_t keep = keyPixels * 7; // all three bytes of each key pixel
-        std::memcpy(d, dst + 3 * i, sizeof d);
-        for (int w = 0; w < 3; ++w) {
-            const uint64_t m = kByteMasks[keep >> (8 * w) & 0xFF];
-            d[w] = (d[w] & m) | (f[w] & ~m);
-        }
-        std::memcpy(dst + 3 * i, d, sizeof d);
-    }
-    for (; i < n; ++i)
-        if (load24(keys + 3 * i) != key.pixel)
-            std::memcpy(dst + 3 * i, from + 3 * i, 3);
-}
-
-// Mixes n 24-bit pixels of src into dst at percent (1..100), skipping source key pixels:
-// the mix is computed for a chunk of bytes at once, then copied under the key.
-void blendRow(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent,
-              const KeyPattern& key) {
-    constexpr int32_t kChunk = 256;
-    uint8_t mixed[3 * kChunk];
-    const uint16_t p = uint16_t(percent), q = uint16_t(100 - percent);
-    for (int32_t start = 0; start < n; start += kChunk) {
-        const int32_t count = std::min(kChunk, n - start);
-        uint8_t* d = dst + 3 * start;
-        const uint8_t* s = src + 3 * start;
-        // x / 100 as (x * 5243) >> 19, exact for every x up to 255 * 100, in a form the
-        // compiler turns into 16-bit vector multiplies.
-        for (int32_t k = 0; k < 3 * count; ++k) {
-            const uint16_t x = uint16_t(d[k] * q + s[k] * p);
-            mixed[k] = uint8_t(uint16_t((uint32_t(x) * 41944u) >> 16) >> 6);
-        }
-        keyedRow(d, mixed, s, count, key);
-    }
+        rows::Fill24(p, n, word);
 }
 
 // Writes the pixels of a line that is neither a point nor axis-parallel, as the error
@@ -313,15 +199,8 @@ void FillRectangle(TPixelBuffer& buffer, int32_t x, int32_t y, int32_t w, int32_
         return;
     const uint32_t word = colorWord(color);
     uint8_t* row = PixelAddress(buffer, x, y);
-    if (buffer.BytesPerPixel == 4) {
-        for (int32_t i = 0; i < h; ++i, row -= buffer.Stride)
-            fillRun32(row, w, word);
-        return;
-    }
-    // Every row of a 24-bit block is the same bytes: build the first, copy it down.
-    fillRun24(row, w, word);
-    for (int32_t i = 1; i < h; ++i)
-        std::memcpy(row - intptr_t(i) * buffer.Stride, row, size_t(w) * 3);
+    for (int32_t i = 0; i < h; ++i, row -= buffer.Stride)
+        fillRun(row, w, buffer.BytesPerPixel, word);
 }
 
 void KeyedCopy(TPixelBuffer& dst, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -345,11 +224,11 @@ void KeyedCopy(TPixelBuffer& dst, int32_t x, int32_t y, int32_t w, int32_t h,
     if (pw <= 0 || ph <= 0 || !clipSpanToSource(px, pw, sx, false, src.Width) ||
         !clipSpanToSource(py, ph, sy, false, src.Height))
         return;
-    const KeyPattern keyBits = keyPattern(key);
+    const uint32_t keyBits = keyWord(key);
     uint8_t* d = PixelAddress(dst, int32_t(px), int32_t(py));
     const uint8_t* s = PixelAddress(src, int32_t(sx), int32_t(sy));
     for (int64_t i = 0; i < ph; ++i, d -= dst.Stride, s -= src.Stride)
-        keyedRow(d, s, s, int32_t(pw), keyBits);
+        rows::KeyedCopy24(d, s, s, int32_t(pw), keyBits);
 }
 
 bool ClipCopyArea(const TPixelBuffer& dst, int32_t& x, int32_t& y, int32_t& w, int32_t& h,
@@ -424,7 +303,20 @@ void CopyArea(TPixelBuffer& dst, int32_t x, int32_t y, int32_t w, int32_t h,
     const intptr_t srcRowStep = repeatRow ? 0 : -intptr_t(src.Stride);
     uint8_t* dRow = PixelAddress(dst, int32_t(px), int32_t(py));
     const uint8_t* sRow = PixelAddress(src, int32_t(sx), int32_t(sy));
+    // Rows of an alpha source mix whole; an opaque 24-bit row is a plain copy.
+    // A block copied within one buffer keeps the pixel-by-pixel order.
+    const bool rowWise = src.Bits != dst.Bits && !repeatColumn;
+    const bool alphaRows = rowWise && src.HasAlpha && src.BytesPerPixel == 4;
+    const bool copyRows = rowWise && !src.HasAlpha && src.BytesPerPixel == 3 && dstStep == 3;
     for (int64_t row = 0; row < ph; ++row, dRow -= dst.Stride, sRow += srcRowStep) {
+        if (alphaRows) {
+            rows::AlphaMix(dRow, dstStep, sRow, int32_t(pw));
+            continue;
+        }
+        if (copyRows) {
+            std::memcpy(dRow, sRow, size_t(pw) * 3);
+            continue;
+        }
         uint8_t* d = dRow;
         const uint8_t* s = sRow;
         for (int64_t i = 0; i < pw; ++i, d += dstStep, s += srcStep) {
@@ -446,10 +338,10 @@ void BlendPercent(TPixelBuffer& dst, const TPixelBuffer& src, uint8_t percent, T
     const uint32_t p = std::min<uint32_t>(percent, 100);
     if (p == 0)
         return;
-    const KeyPattern keyBits = keyPattern(key);
+    const uint32_t keyBits = keyWord(key);
     const int32_t w = std::min(dst.Width, src.Width), h = std::min(dst.Height, src.Height);
     for (int32_t y = 0; y < h; ++y)
-        blendRow(RowAddress(dst, y), RowAddress(src, y), w, p, keyBits);
+        rows::Blend24(RowAddress(dst, y), RowAddress(src, y), w, p, keyBits);
 }
 
 } // namespace myimage

@@ -1,10 +1,14 @@
 #include "myimage/gradient.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "myimage/geometry.h"
 #include "myimage/rounding.h"
+#include "myimage/rows.h"
 
 namespace myimage {
 
@@ -39,13 +43,28 @@ TPixelPaint paintAt(const TGradientSegment* segments, int32_t count, double t) {
     return {};
 }
 
-void apply(const TPixelPaint& paint, uint8_t* p) {
-    if (!paint.paint)
-        return;
-    p[0] = paint.bytes[0];
-    p[1] = paint.bytes[1];
-    p[2] = paint.bytes[2];
-}
+// A row's worth of colour planes.
+class RowPlanes {
+  public:
+    explicit RowPlanes(int32_t width) : bytes_(4 * size_t(width)), width_(size_t(width)) {}
+
+    rows::TPlanes planes() {
+        return {bytes_.data(), bytes_.data() + width_, bytes_.data() + 2 * width_,
+                bytes_.data() + 3 * width_};
+    }
+
+    void set(int32_t x, const TPixelPaint& paint) {
+        const rows::TPlanes p = planes();
+        p.Blue[x] = paint.bytes[0];
+        p.Green[x] = paint.bytes[1];
+        p.Red[x] = paint.bytes[2];
+        p.Paint[x] = paint.paint ? 1 : 0;
+    }
+
+  private:
+    std::vector<uint8_t> bytes_;
+    size_t width_;
+};
 
 // Which pixels a painter may touch: all of them, or only those of the key colour.
 class KeyTest {
@@ -61,6 +80,9 @@ class KeyTest {
         return onlyOnKey_ && (p[0] != key_[0] || p[1] != key_[1] || p[2] != key_[2]);
     }
 
+    bool onlyOnKey() const { return onlyOnKey_; }
+    uint32_t keyWord() const { return key_[0] | key_[1] << 8 | uint32_t(key_[2]) << 16; }
+
   private:
     bool onlyOnKey_;
     uint8_t key_[3];
@@ -72,6 +94,130 @@ bool paintable(const TPixelBuffer& buffer, const KeyTest& keyTest) {
     return buffer.Width > 0 && buffer.Height > 0 && buffer.BytesPerPixel == 3 &&
            !keyTest.matchesNothing();
 }
+
+void paintRow(uint8_t* row, RowPlanes& colours, int32_t width, const KeyTest& keyTest) {
+    rows::PaintPlanes(row, colours.planes(), width, keyTest.onlyOnKey(), keyTest.keyWord());
+}
+
+// How far a quickly computed turn fraction may lie from the exact one (both are within a
+// few units in the last place of the true angle; this leaves a wide margin).
+constexpr double kTurnTolerance = 1e-9;
+
+// The conic colours of one row. A pixel's parameter comes from a quick vector arctangent;
+// where it lies so close to a segment border, or a colour so close to a rounding
+// half, that the small difference from the exact parameter could matter, the pixel is
+// worked out exactly as before.
+class ConicRow {
+  public:
+    ConicRow(const TPixelBuffer& buffer, const TGradientSegment* segments, int32_t count)
+        : buffer_(buffer), segments_(segments), count_(count), cx_(buffer.Width / 2),
+          cy_(buffer.Height / 2), reach_(std::max(cx_, buffer.Width - 1 - cx_)),
+          turn_(size_t(reach_) + 1), t_(size_t(buffer.Width)), unsure_(size_t(buffer.Width)),
+          colours_(buffer.Width) {
+        borders_.push_back(-std::numeric_limits<double>::infinity());
+        for (int32_t i = 0; i < count; ++i) {
+            borders_.push_back(segments[i].StartPos);
+            borders_.push_back(segments[i].EndPos);
+        }
+        borders_.push_back(std::numeric_limits<double>::infinity());
+        std::sort(borders_.begin(), borders_.end());
+        borders_.erase(std::unique(borders_.begin(), borders_.end()), borders_.end());
+    }
+
+    void paint(int32_t y, const KeyTest& keyTest) {
+        const int32_t width = buffer_.Width;
+        rows::TurnFractions(double(y - cy_), 1, reach_, turn_.data() + 1);
+        // Left of the centre column the clockwise angle is past half a turn.
+        for (int32_t x = 0; x < cx_; ++x)
+            t_[size_t(x)] = 1 - turn_[size_t(cx_ - x)];
+        t_[size_t(cx_)] = y > cy_ ? 0.5 : 0;
+        std::copy(turn_.begin() + 1, turn_.begin() + (width - cx_), t_.begin() + cx_ + 1);
+        // Along each side of the centre column the angle only rises or only falls.
+        colourPiece(0, cx_);
+        colourPiece(cx_, cx_ + 1);
+        colourPiece(cx_ + 1, width);
+        uint8_t* row = RowAddress(buffer_, y);
+        for (int32_t x = 0; x < width; ++x) {
+            const auto* next =
+                static_cast<const uint8_t*>(std::memchr(unsure_.data() + x, 1, size_t(width - x)));
+            if (next == nullptr)
+                break;
+            x = int32_t(next - unsure_.data());
+            if (!keyTest.skips(row + 3 * x))
+                colours_.set(x, paintAt(segments_, count_, exactTurn(x, y)));
+        }
+        paintRow(row, colours_, width, keyTest);
+    }
+
+  private:
+    double exactTurn(int32_t x, int32_t y) const {
+        if (x == cx_ && y == cy_)
+            return 0;
+        const TPoint reference{cx_, 0}, centre{cx_, cy_};
+        double angle = AngleBetween(reference, centre, TPoint{x, y});
+        if (x < cx_)
+            angle = double(kTwoPi - angle);
+        return double(angle / kTwoPi);
+    }
+
+    // Colours pixels from .. to - 1, whose parameters run one way, a stretch between two
+    // neighbouring segment borders at a time.
+    void colourPiece(int32_t from, int32_t to) {
+        while (from < to) {
+            const double t = t_[size_t(from)];
+            const auto upper = std::upper_bound(borders_.begin(), borders_.end(), t);
+            const double lo = *(upper - 1), hi = *upper;
+            // The stretch ends where the parameter leaves it; as it is the first pixel's, the
+            // stretch holds at least that one.
+            const auto last = t_.begin() + to;
+            const int32_t end =
+                int32_t(std::partition_point(t_.begin() + from, last,
+                                             [&](double v) { return lo <= v && v <= hi; }) -
+                        t_.begin());
+            rows::RampColours(t_.data() + from, end - from, runBetween(lo, hi), kTurnTolerance,
+                              offset(from), unsure_.data() + from);
+            from = end;
+        }
+    }
+
+    rows::TPlanes offset(int32_t x) {
+        const rows::TPlanes p = colours_.planes();
+        return {p.Blue + x, p.Green + x, p.Red + x, p.Paint + x};
+    }
+
+    // The segment that colours parameters strictly between two neighbouring borders.
+    rows::TRampRun runBetween(double lo, double hi) const {
+        rows::TRampRun run;
+        run.Lo = lo;
+        run.Hi = hi;
+        const double middle = lo / 2 + hi / 2;
+        for (int32_t i = 0; i < count_; ++i) {
+            const TGradientSegment& s = segments_[i];
+            if (!(s.StartPos <= middle && middle <= s.EndPos) || !(s.Extent > 0))
+                continue;
+            run.Start = s.StartPos;
+            run.Extent = s.Extent;
+            run.Base[0] = s.B1;
+            run.Base[1] = s.G1;
+            run.Base[2] = s.R1;
+            run.Delta[0] = s.DB;
+            run.Delta[1] = s.DG;
+            run.Delta[2] = s.DR;
+            break;
+        }
+        return run;
+    }
+
+    const TPixelBuffer& buffer_;
+    const TGradientSegment* segments_;
+    int32_t count_;
+    int32_t cx_, cy_, reach_;
+    std::vector<double> borders_;
+    std::vector<double> turn_; // by distance from the centre column; 0 unused
+    std::vector<double> t_;
+    std::vector<uint8_t> unsure_;
+    RowPlanes colours_;
+};
 
 } // namespace
 
@@ -105,35 +251,9 @@ void ConicGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t cou
     if (segmentCount == 0 || !paintable(buffer, keyTest))
         return;
 
-    const int32_t cx = buffer.Width / 2, cy = buffer.Height / 2;
-    const TPoint reference{cx, 0}, centre{cx, cy};
-    // AngleBetween sees a pixel's column only through its squared distance from the
-    // centre column, so a pixel and its mirror image across that column get the same
-    // angle, bit for bit. Each row therefore works the angle out once per distance;
-    // no distance exceeds cx.
-    std::vector<double> angleAt(size_t(cx) + 1);
-    std::vector<int32_t> angleRow(size_t(cx) + 1, -1);
-    for (int32_t y = 0; y < buffer.Height; ++y) {
-        uint8_t* p = RowAddress(buffer, y);
-        for (int32_t x = 0; x < buffer.Width; ++x, p += 3) {
-            if (keyTest.skips(p))
-                continue;
-            double angle = 0;
-            if (x != cx || y != cy) {
-                const size_t distance = size_t(std::abs(x - cx));
-                if (angleRow[distance] != y) {
-                    angleAt[distance] = AngleBetween(reference, centre, TPoint{x, y});
-                    angleRow[distance] = y;
-                }
-                angle = angleAt[distance];
-                // Left of the centre column the clockwise angle is past half a turn.
-                if (x < cx)
-                    angle = double(kTwoPi - angle);
-            }
-            const double t = double(angle / kTwoPi);
-            apply(paintAt(segments, segmentCount, t), p);
-        }
-    }
+    ConicRow row(buffer, segments, segmentCount);
+    for (int32_t y = 0; y < buffer.Height; ++y)
+        row.paint(y, keyTest);
 }
 
 void LinearGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t count, bool onlyOnKey,
@@ -145,16 +265,11 @@ void LinearGradient(TPixelBuffer& buffer, const TGradientStop* stops, int32_t co
         return;
 
     // Every row takes the same colours, so each column's colour is worked out once.
-    std::vector<TPixelPaint> columns(size_t(buffer.Width));
+    RowPlanes columns(buffer.Width);
     for (int32_t x = 0; x < buffer.Width; ++x)
-        columns[size_t(x)] = paintAt(segments, segmentCount, double(x) / double(buffer.Width));
-    for (int32_t y = 0; y < buffer.Height; ++y) {
-        uint8_t* p = RowAddress(buffer, y);
-        for (int32_t x = 0; x < buffer.Width; ++x, p += 3) {
-            if (!keyTest.skips(p))
-                apply(columns[size_t(x)], p);
-        }
-    }
+        columns.set(x, paintAt(segments, segmentCount, double(x) / double(buffer.Width)));
+    for (int32_t y = 0; y < buffer.Height; ++y)
+        paintRow(RowAddress(buffer, y), columns, buffer.Width, keyTest);
 }
 
 } // namespace myimage

@@ -1,10 +1,10 @@
 #include "myimage/seedfill.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 
+#include "myimage/rows.h"
 #include "myimage/seedfill_internal.h"
 
 namespace myimage {
@@ -26,11 +26,6 @@ struct TFillSpan {
 constexpr int32_t kMaxFillExtent = std::numeric_limits<int16_t>::max();
 constexpr int32_t kNoNodeLimit = std::numeric_limits<int32_t>::max();
 
-// Runs are compared and written a chunk of pixels at a time: sixteen 3-byte pixels are
-// exactly six 64-bit words.
-constexpr int32_t kChunkPixels = 16;
-constexpr int32_t kChunkBytes = 3 * kChunkPixels;
-
 // One call of the fill: the pending spans (newest first), the spent nodes kept for
 // reuse, and the buffer it works on. Every node is on one of the two lists whenever
 // control leaves a member, so the destructor releases them all.
@@ -38,12 +33,8 @@ class SpanFill {
   public:
     SpanFill(const TPixelBuffer& buffer, TColor seedColor, TColor fillColor, int32_t maxNodes,
              TRect* bounds)
-        : buffer_(buffer), bounds_(bounds), maxNodes_(maxNodes) {
-        for (int32_t i = 0; i < kChunkPixels; ++i) {
-            storeColor(seedChunk_ + 3 * i, seedColor);
-            storeColor(fillChunk_ + 3 * i, fillColor);
-        }
-    }
+        : buffer_(buffer), bounds_(bounds), maxNodes_(maxNodes), seedWord_(wordOf(seedColor)),
+          fillWord_(wordOf(fillColor)) {}
 
     SpanFill(const SpanFill&) = delete;
     SpanFill& operator=(const SpanFill&) = delete;
@@ -114,10 +105,10 @@ class SpanFill {
     int32_t width() const { return buffer_.Width; }
     int32_t height() const { return buffer_.Height; }
 
-    static void storeColor(uint8_t* p, TColor color) {
-        p[0] = uint8_t(color >> 16);
-        p[1] = uint8_t(color >> 8);
-        p[2] = uint8_t(color);
+    // A colour as its pixel's bytes in memory: blue, green, red from the lowest.
+    static uint32_t wordOf(TColor color) {
+        return uint32_t(color >> 16 & 0xFF) | uint32_t(color & 0xFF00) |
+               uint32_t(color & 0xFF) << 16;
     }
 
     bool inside(int32_t x, int32_t y) const {
@@ -129,18 +120,7 @@ class SpanFill {
     }
 
     bool isSeed(const uint8_t* p) const {
-        return p[0] == seedChunk_[0] && p[1] == seedChunk_[1] && p[2] == seedChunk_[2];
-    }
-
-    bool chunkIsSeed(const uint8_t* p) const {
-        uint64_t difference = 0;
-        for (int32_t i = 0; i < kChunkBytes; i += 8) {
-            uint64_t have, want;
-            std::memcpy(&have, p + i, 8);
-            std::memcpy(&want, seedChunk_ + i, 8);
-            difference |= have ^ want;
-        }
-        return difference == 0;
+        return (p[0] | p[1] << 8 | uint32_t(p[2]) << 16) == seedWord_;
     }
 
     // The first column at or left of x (down to limit) that does not hold the seed
@@ -148,12 +128,7 @@ class SpanFill {
     int32_t scanLeft(int32_t x, int32_t limit, int32_t y) const {
         if (!inside(x, y) || !inside(limit, y))
             return limit - 1;
-        const uint8_t* row = pixel(0, y);
-        while (x - (kChunkPixels - 1) >= limit && chunkIsSeed(row + 3 * (x - (kChunkPixels - 1))))
-            x -= kChunkPixels;
-        while (x >= limit && isSeed(row + 3 * x))
-            --x;
-        return x;
+        return rows::RunEndLeft(pixel(0, y), x, limit, seedWord_);
     }
 
     // The first column at or right of x (up to limit) that does not hold the seed
@@ -161,12 +136,7 @@ class SpanFill {
     int32_t scanRight(int32_t x, int32_t limit, int32_t y) const {
         if (!inside(x, y) || !inside(limit, y))
             return limit + 1;
-        const uint8_t* row = pixel(0, y);
-        while (x + (kChunkPixels - 1) <= limit && chunkIsSeed(row + 3 * x))
-            x += kChunkPixels;
-        while (x <= limit && isSeed(row + 3 * x))
-            ++x;
-        return x;
+        return rows::RunEndRight(pixel(0, y), x, limit, seedWord_);
     }
 
     // The first column at or right of x (up to limit) that holds the seed colour, or
@@ -181,11 +151,7 @@ class SpanFill {
     }
 
     void writeRun(int32_t left, int32_t right, int32_t y) {
-        uint8_t* p = RowAddress(buffer_, y) + intptr_t(3) * left;
-        int32_t count = right - left + 1;
-        for (; count >= kChunkPixels; count -= kChunkPixels, p += kChunkBytes)
-            std::memcpy(p, fillChunk_, kChunkBytes);
-        std::memcpy(p, fillChunk_, size_t(3) * count);
+        rows::Fill24(RowAddress(buffer_, y) + intptr_t(3) * left, right - left + 1, fillWord_);
         if (bounds_ != nullptr) {
             bounds_->Left = std::min(bounds_->Left, left);
             bounds_->Right = std::max(bounds_->Right, right);
@@ -270,8 +236,8 @@ class SpanFill {
     TFillSpan* free_ = nullptr;
     int32_t lastRow_ = -1;
     bool outOfMemory_ = false;
-    uint8_t seedChunk_[kChunkBytes];
-    uint8_t fillChunk_[kChunkBytes];
+    const uint32_t seedWord_;
+    const uint32_t fillWord_;
 };
 
 } // namespace

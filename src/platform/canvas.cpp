@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "myimage/rows.h"
+
+namespace rows = myimage::rows;
+
 namespace {
 
 // A pixel rectangle with exclusive right and bottom, already clipped to the bitmap.
@@ -400,22 +404,7 @@ void Scratch::composite(TBitmap& bitmap, const Box& box, const QImage& image, QP
                           (box.left - offset.x());
         uint8_t* dst =
             bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * stride + intptr_t(box.left) * bpp;
-        for (int32_t x = 0; x < box.right - box.left; ++x, dst += bpp) {
-            const QRgb s = src[x];
-            const int alpha = qAlpha(s);
-            if (alpha == 0)
-                continue;
-            if (alpha == 255) {
-                dst[0] = uint8_t(qBlue(s));
-                dst[1] = uint8_t(qGreen(s));
-                dst[2] = uint8_t(qRed(s));
-                continue;
-            }
-            const int keep = 255 - alpha;
-            dst[0] = uint8_t(qBlue(s) + (dst[0] * keep + 127) / 255);
-            dst[1] = uint8_t(qGreen(s) + (dst[1] * keep + 127) / 255);
-            dst[2] = uint8_t(qRed(s) + (dst[2] * keep + 127) / 255);
-        }
+        rows::Composite(dst, bpp, reinterpret_cast<const uint8_t*>(src), box.right - box.left);
     }
 }
 
@@ -481,13 +470,16 @@ std::pair<QPointF, QPointF> wideSegment(TPoint from, TPoint to, int32_t width) {
 // A wide pen with round ends and joins covers every pixel whose centre lies within half
 // the width of the path: the union of a capsule per segment. Drawn straight into the
 // bitmap, row by row, which is several times faster than stroking through QPainter for
-// the long spiral of a large face.
+// the long spiral of a large face. Neighbouring capsules overlap a great deal, so their
+// row spans are merged first and each pixel is written once.
 void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, TColor colour) {
     if (bitmap.Bits() == nullptr)
         return;
+    struct Span {
+        int64_t y, from, to;
+    };
+    std::vector<Span> spans;
     const double r = width / 2.0;
-    const int32_t bpp = bitmap.BytesPerPixel();
-    const auto blue = uint8_t(colour >> 16), green = uint8_t(colour >> 8), red = uint8_t(colour);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [a, b] = wideSegment(points[i], points[i + 1], width);
         const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
@@ -501,14 +493,47 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
             // Pixel x is in when its centre x + 0.5 lies in [lo, hi].
             const int64_t from = std::max<int64_t>(int64_t(std::ceil(lo - 0.5)), 0);
             const int64_t to = std::min<int64_t>(int64_t(std::floor(hi - 0.5)), bitmap.Width() - 1);
-            uint8_t* p = bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * bitmap.Stride() +
-                         intptr_t(from) * bpp;
-            for (int64_t x = from; x <= to; ++x, p += bpp) {
-                p[0] = blue;
-                p[1] = green;
-                p[2] = red;
-            }
+            if (from <= to)
+                spans.push_back({y, from, to});
         }
+    }
+    // Spans by row (a counting sort), then each row's few by where they start.
+    std::vector<size_t> rowStart(size_t(bitmap.Height()) + 1, 0);
+    for (const Span& span : spans)
+        ++rowStart[size_t(span.y) + 1];
+    for (size_t y = 1; y < rowStart.size(); ++y)
+        rowStart[y] += rowStart[y - 1];
+    std::vector<Span> ordered(spans.size());
+    std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
+    for (const Span& span : spans)
+        ordered[next[size_t(span.y)]++] = span;
+    for (size_t y = 0; y + 1 < rowStart.size(); ++y)
+        std::sort(ordered.begin() + ptrdiff_t(rowStart[y]),
+                  ordered.begin() + ptrdiff_t(rowStart[y + 1]),
+                  [](const Span& p, const Span& q) { return p.from < q.from; });
+    const int32_t bpp = bitmap.BytesPerPixel();
+    const uint32_t word =
+        uint32_t(colour >> 16 & 0xFF) | uint32_t(colour & 0xFF00) | uint32_t(colour & 0xFF) << 16;
+    const auto fill = [&](const Span& span) {
+        uint8_t* p = bitmap.Bits() + intptr_t(bitmap.Height() - 1 - span.y) * bitmap.Stride() +
+                     intptr_t(span.from) * bpp;
+        if (bpp == 3) {
+            rows::Fill24(p, int32_t(span.to - span.from + 1), word);
+            return;
+        }
+        for (int64_t x = span.from; x <= span.to; ++x, p += bpp) {
+            p[0] = uint8_t(word);
+            p[1] = uint8_t(word >> 8);
+            p[2] = uint8_t(word >> 16);
+        }
+    };
+    for (size_t i = 0; i < ordered.size();) {
+        Span merged = ordered[i];
+        for (++i;
+             i < ordered.size() && ordered[i].y == merged.y && ordered[i].from <= merged.to + 1;
+             ++i)
+            merged.to = std::max(merged.to, ordered[i].to);
+        fill(merged);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-#include <cstring>
+#include "myimage/rows.h"
 
 namespace {
 
@@ -13,22 +13,9 @@ inline uint32_t LoadBgr(const uint8_t* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16);
 }
 
-// One row of 24-bit pixels to opaque 32-bit ones, four pixels from three 32-bit loads that
-// never reach past the row's last pixel.
+// One row of 24-bit pixels to opaque 32-bit ones.
 void ConvertOpaqueRow(const uint8_t* src, uint32_t* dst, int32_t width) {
-    int32_t x = 0;
-    for (; x + 4 <= width; x += 4, src += 12) {
-        uint32_t a, b, c;
-        std::memcpy(&a, src, 4);
-        std::memcpy(&b, src + 4, 4);
-        std::memcpy(&c, src + 8, 4);
-        dst[x] = 0xFF000000u | (a & 0xFFFFFFu);
-        dst[x + 1] = 0xFF000000u | (a >> 24) | ((b & 0xFFFFu) << 8);
-        dst[x + 2] = 0xFF000000u | (b >> 16) | ((c & 0xFFu) << 16);
-        dst[x + 3] = 0xFF000000u | (c >> 8);
-    }
-    for (; x < width; ++x, src += 3)
-        dst[x] = 0xFF000000u | LoadBgr(src);
+    myimage::rows::ToOpaque32(src, reinterpret_cast<uint8_t*>(dst), width);
 }
 
 // Any row, leaving out the pixels of the key colour (none when key has bits above 24).

@@ -1,14 +1,16 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
-#include <QSoundEffect>
-#include <QUrl>
 
+#include <dlfcn.h>
+
+#include "platform/soundplayer.h"
 #include "platform/wavefile.h"
 
-TQtSoundService::~TQtSoundService() {
-    delete effect_; // already gone when the application went first
-}
+TQtSoundService::TQtSoundService(std::vector<std::string> directories)
+    : directories_(std::move(directories)) {}
+
+TQtSoundService::~TQtSoundService() = default;
 
 void TQtSoundService::Play(const std::string& name, uint32_t flags) {
     Stop();
@@ -17,15 +19,13 @@ void TQtSoundService::Play(const std::string& name, uint32_t flags) {
     const std::string path = findFile(name);
     if (path.empty() || !IsCompleteWaveFile(path))
         return; // Qt would wait for the missing rest of a broken file, and take us with it
-    QSoundEffect& sound = effect();
-    sound.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    sound.setLoopCount((flags & kSndLoop) ? QSoundEffect::Infinite : 1);
-    sound.play(); // starts once the file has loaded
+    if (TSoundPlayer* sound = player())
+        sound->Play(path, (flags & kSndLoop) != 0);
 }
 
 void TQtSoundService::Stop() {
-    if (effect_)
-        effect_->stop();
+    if (player_)
+        player_->Stop();
 }
 
 std::string TQtSoundService::findFile(const std::string& name) const {
@@ -34,15 +34,27 @@ std::string TQtSoundService::findFile(const std::string& name) const {
     return FindSoundFile(directories_, name);
 }
 
-// Made on the first request, so a program that plays nothing never opens the audio device;
-// owned by the application, so it goes before Qt does. An effect whose file failed to
-// decode is not given another: a fresh one starts from a clean state.
-QSoundEffect& TQtSoundService::effect() {
-    if (effect_ && effect_->status() == QSoundEffect::Error)
-        delete effect_;
-    if (!effect_)
-        effect_ = new QSoundEffect(QCoreApplication::instance());
-    return *effect_;
+// Loaded on the first sound from beside the program, from ../lib/tarnbell beside an
+// installed program's bin/, or else from where the build put it; never unloaded, as Qt
+// keeps objects of it until the application ends.
+TSoundPlayer* TQtSoundService::player() {
+    if (player_ || loadFailed_)
+        return player_.get();
+    const std::string program = QCoreApplication::applicationDirPath().toStdString();
+    void* module = nullptr;
+    for (const std::string& path :
+         {program + "/tarnbell_sound.so", program + "/../lib/tarnbell/tarnbell_sound.so",
+          std::string(TARNBELL_SOUND_MODULE)}) {
+        if ((module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) != nullptr)
+            break;
+    }
+    const auto make =
+        module ? reinterpret_cast<TMakeSoundPlayer>(dlsym(module, kMakeSoundPlayerSymbol))
+               : nullptr;
+    if (make)
+        player_.reset(make());
+    loadFailed_ = !player_;
+    return player_.get();
 }
 
 namespace {

@@ -6,14 +6,13 @@
 // plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
 
-#include <QPointer>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-class QSoundEffect;
+class TSoundPlayer;
 
 // Request flags, with the values of the system call the program was designed on.
 constexpr uint32_t kSndSync = 0;
@@ -30,11 +29,11 @@ class TSoundService {
 };
 
 // The service of Qt Multimedia over the .wav files of directories, the first that holds a
-// name playing it; the program directory when there are none.
+// name playing it; the program directory when there are none. The multimedia module is
+// loaded on the first sound; without it the service stays silent.
 class TQtSoundService : public TSoundService {
   public:
-    explicit TQtSoundService(std::vector<std::string> directories = {})
-        : directories_(std::move(directories)) {}
+    explicit TQtSoundService(std::vector<std::string> directories = {});
     ~TQtSoundService() override;
     void Play(const std::string& name, uint32_t flags) override;
     void Stop() override;
@@ -44,10 +43,11 @@ class TQtSoundService : public TSoundService {
 
   private:
     std::string findFile(const std::string& name) const;
-    QSoundEffect& effect();
+    TSoundPlayer* player();
 
     std::vector<std::string> directories_;
-    QPointer<QSoundEffect> effect_;
+    std::unique_ptr<TSoundPlayer> player_;
+    bool loadFailed_ = false;
 };
 
 // The service in use: Qt Multimedia, which stays silent without an audio device.

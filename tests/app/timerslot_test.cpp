@@ -377,6 +377,35 @@ TEST_F(SlotTest, ResetOfOneOfTwoRingingSlotsSilencesBothAndTheOtherRingsOn) {
     EXPECT_EQ(form->T_RestoreApp->Interval(), 10000);
 }
 
+// A ringing face shows nothing but the blink level, clamped to 0..100: a tick at the same
+// level as the one before leaves the picture alone (a mark made in it stays), any other
+// level draws it anew, exactly as a fresh drawing at that level.
+TEST_F(SlotTest, BlinkTickRedrawsARingingFaceOnlyWhenItsLevelChanges) {
+    struct Step {
+        int32_t level;
+        bool redrawn;
+    };
+    const Step steps[] = {{-80, true}, {-10, false}, {0, false},   {10, true},
+                          {100, true}, {180, false}, {100, false}, {90, true}};
+    MakeRing(0);
+    for (const Step& step : steps) {
+        uint8_t* mark = Slots[0].Face.Bits;
+        const uint8_t marked = uint8_t(mark[0] ^ 0xFF);
+        mark[0] = marked;
+        BlinkLevel = step.level;
+        form->T_BlinkTimerTimer();
+        EXPECT_EQ(mark[0] != marked, step.redrawn) << "level " << step.level;
+        const std::vector<uint8_t> shown = FaceBytes(Slots[0]);
+        BlinkLevel = step.level;
+        DrawSlotFace(Slots[0]);
+        if (step.redrawn) {
+            EXPECT_EQ(FaceBytes(Slots[0]), shown) << "level " << step.level;
+        }
+        BlinkLevel = step.level;
+        form->T_BlinkTimerTimer(); // the fresh drawing is not a blink tick's: drawn again
+    }
+}
+
 // Keys typed into another program must never land on a timer's buttons: the window comes
 // back and rises, but the active window stays the other one.
 TEST_F(SlotTest, RestoreTimerBringsTheWindowBackWithoutTakingTheFocus) {

@@ -33,6 +33,7 @@ case "$mode" in
     files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)
     expected=$( (
       echo ./usr/bin/tarnbell
+      echo ./usr/lib/tarnbell/tarnbell_sound.so
       echo ./usr/share/applications/$app_id.desktop
       echo ./usr/share/metainfo/$app_id.metainfo.xml
       for s in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done

@@ -1,0 +1,578 @@
+// Compiled once per vector unit of the processor family (Highway's foreach_target); the
+// scalar kernels and the dispatching entry points are compiled once, at the end.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "myimage/rows.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+
+#include <hwy/contrib/math/math-inl.h>
+#include <hwy/highway.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "myimage/rows.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace myimage::rows {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR
+// One pixel per vector: the scalar kernels do the same.
+void Fill24(uint8_t* p, int32_t n, uint32_t word) {
+    scalar::Fill24(p, n, word);
+}
+void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+    scalar::KeyedCopy24(dst, from, keys, n, key);
+}
+void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
+    scalar::Blend24(dst, src, n, percent, key);
+}
+void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    scalar::AlphaMix(dst, dstBytesPerPixel, src, n);
+}
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    scalar::Composite(dst, dstBytesPerPixel, src, n);
+}
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    scalar::ToOpaque32(src, dst, n);
+}
+int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    return scalar::RunEndRight(row, x, limit, word);
+}
+int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    return scalar::RunEndLeft(row, x, limit, word);
+}
+void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
+    scalar::PaintPlanes(dst, colours, n, onlyOnKey, key);
+}
+void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+    scalar::TurnFractions(dy, first, n, t);
+}
+void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+                 const TPlanes& colours, uint8_t* unsure) {
+    scalar::RampColours(t, n, run, tolerance, colours, unsure);
+}
+#else
+
+// Every byte kernel runs over whole vectors of the widest kind, then over vectors of
+// sixteen lanes, so that short rows (a dot, a glyph) still go mostly by vector; the
+// last few pixels go one at a time.
+using Wide = hn::ScalableTag<uint8_t>;
+using Narrow = hn::CappedTag<uint8_t, 16>;
+constexpr bool kNarrowToo = HWY_MAX_BYTES > 16;
+
+template <class Blocks> int32_t byVectors(int32_t n, Blocks&& blocks) {
+    int32_t i = blocks(Wide(), 0, n);
+    if constexpr (kNarrowToo)
+        i = blocks(Narrow(), i, n);
+    return i;
+}
+
+// Three vectors that hold the word's bytes over and over, the first starting with blue:
+// the next Lanes(d) 24-bit pixels from any pixel boundary.
+template <class D> struct Pattern { hn::Vec<D> v[3]; };
+
+template <class D> Pattern<D> patternOf(D d, uint32_t word) {
+    HWY_ALIGN uint8_t bytes[3 * HWY_MAX_BYTES];
+    const size_t n = hn::Lanes(d);
+    for (size_t j = 0; j < 3 * n; ++j)
+        bytes[j] = uint8_t(word >> (8 * (j % 3)));
+    return {{hn::Load(d, bytes), hn::Load(d, bytes + n), hn::Load(d, bytes + 2 * n)}};
+}
+
+// Per pixel: true where the three planes hold the word.
+template <class D, class V = hn::Vec<D>>
+hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
+    return hn::And(hn::Eq(b, hn::Set(d, uint8_t(word))),
+                   hn::And(hn::Eq(g, hn::Set(d, uint8_t(word >> 8))),
+                           hn::Eq(r, hn::Set(d, uint8_t(word >> 16)))));
+}
+
+// Stores `from` over dst where the per-pixel mask `keep` is false.
+template <class D, class V = hn::Vec<D>>
+void storeUnlessKept(D d, uint8_t* dst, const V from[3], hn::Mask<D> keep) {
+    const size_t n = hn::Lanes(d);
+    if (hn::AllFalse(d, keep)) {
+        for (size_t k = 0; k < 3; ++k)
+            hn::StoreU(from[k], d, dst + k * n);
+        return;
+    }
+    // The per-pixel mask spread over the three bytes of each pixel.
+    HWY_ALIGN uint8_t spread[3 * HWY_MAX_BYTES];
+    const V m = hn::VecFromMask(d, keep);
+    hn::StoreInterleaved3(m, m, m, d, spread);
+    for (size_t k = 0; k < 3; ++k)
+        hn::StoreU(hn::IfThenElse(hn::MaskFromVec(hn::Load(d, spread + k * n)),
+                                  hn::LoadU(d, dst + k * n), from[k]),
+                   d, dst + k * n);
+}
+
+// Sums of two bytes weighted to 16 bits, a * rest + b * weight + bias, divided as a
+// multiply-high and shift (exact for every 16-bit sum with the constants used here) and
+// narrowed back to bytes. The weights are given for the lower and the upper half.
+template <uint16_t kMultiplier, int kShift, class D, class V = hn::Vec<D>,
+          class VW = hn::Vec<hn::RepartitionToWide<D>>>
+V mixBytes(D d, V a, V b, const VW weight[2], const VW rest[2], uint16_t bias) {
+    const hn::RepartitionToWide<D> dw;
+    const hn::Half<D> dh;
+    const hn::RepartitionToWide<hn::Repartition<int8_t, D>> ds;
+    const auto mix = [&](VW a16, VW b16, VW w, VW r) {
+        const VW sum = hn::Add(hn::Add(hn::Mul(a16, r), hn::Mul(b16, w)), hn::Set(dw, bias));
+        return hn::BitCast(ds, hn::ShiftRight<kShift>(hn::MulHigh(sum, hn::Set(dw, kMultiplier))));
+    };
+    const auto low = mix(hn::PromoteTo(dw, hn::LowerHalf(dh, a)),
+                         hn::PromoteTo(dw, hn::LowerHalf(dh, b)), weight[0], rest[0]);
+    const auto high = mix(hn::PromoteTo(dw, hn::UpperHalf(dh, a)),
+                          hn::PromoteTo(dw, hn::UpperHalf(dh, b)), weight[1], rest[1]);
+    return hn::Combine(d, hn::DemoteTo(dh, high), hn::DemoteTo(dh, low));
+}
+
+void Fill24(uint8_t* p, int32_t n, uint32_t word) {
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        for (; i + lanes <= count; i += lanes)
+            for (int32_t k = 0; k < 3; ++k)
+                hn::StoreU(pattern.v[k], d, p + 3 * i + k * lanes);
+        return i;
+    });
+    scalar::Fill24(p + 3 * done, n - done, word);
+}
+
+void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+    if (key == kNoKeyWord) {
+        scalar::KeyedCopy24(dst, from, keys, n, key);
+        return;
+    }
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        for (; i + lanes <= count; i += lanes) {
+            V b, g, r;
+            hn::LoadInterleaved3(d, keys + 3 * i, b, g, r);
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
+                continue;
+            const uint8_t* f = from + 3 * i;
+            const V raw[3] = {hn::LoadU(d, f), hn::LoadU(d, f + lanes),
+                              hn::LoadU(d, f + 2 * lanes)};
+            storeUnlessKept(d, dst + 3 * i, raw, isKey);
+        }
+        return i;
+    });
+    scalar::KeyedCopy24(dst + 3 * done, from + 3 * done, keys + 3 * done, n - done, key);
+}
+
+void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
+        const hn::RepartitionToWide<decltype(d)> dw;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const VW weight[2] = {hn::Set(dw, uint16_t(percent)), hn::Set(dw, uint16_t(percent))};
+        const VW rest[2] = {hn::Set(dw, uint16_t(100 - percent)),
+                            hn::Set(dw, uint16_t(100 - percent))};
+        for (; i + lanes <= count; i += lanes) {
+            const uint8_t* s = src + 3 * i;
+            uint8_t* t = dst + 3 * i;
+            V b, g, r;
+            hn::LoadInterleaved3(d, s, b, g, r);
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
+                continue;
+            V mixed[3];
+            // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
+            for (int32_t k = 0; k < 3; ++k)
+                mixed[k] = mixBytes<41944, 6>(d, hn::LoadU(d, t + k * lanes),
+                                              hn::LoadU(d, s + k * lanes), weight, rest, 0);
+            storeUnlessKept(d, t, mixed, isKey);
+        }
+        return i;
+    });
+    scalar::Blend24(dst + 3 * done, src + 3 * done, n - done, percent, key);
+}
+
+// The pixels of a 24- or 32-bit row as planes; a 24-bit row gives no alpha.
+template <class D, class V = hn::Vec<D>>
+void loadPlanes(D d, const uint8_t* p, int32_t bytesPerPixel, V& b, V& g, V& r, V& a) {
+    if (bytesPerPixel == 4)
+        hn::LoadInterleaved4(d, p, b, g, r, a);
+    else
+        hn::LoadInterleaved3(d, p, b, g, r);
+}
+
+template <class D, class V = hn::Vec<D>>
+void storePlanes(D d, uint8_t* p, int32_t bytesPerPixel, V b, V g, V r, V a) {
+    if (bytesPerPixel == 4)
+        hn::StoreInterleaved4(b, g, r, a, d, p);
+    else
+        hn::StoreInterleaved3(b, g, r, d, p);
+}
+
+// Mixing by a 32-bit source's alpha, as AlphaMix (bias 0) or Composite (bias 127, the
+// premultiplied source added, alpha 0 leaving the pixel).
+template <bool kPremultiplied>
+int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
+    return byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
+        const hn::RepartitionToWide<decltype(d)> dw;
+        const hn::Half<decltype(d)> dh;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const VW full = hn::Set(dw, uint16_t(255)), none = hn::Zero(dw);
+        const VW noWeight[2] = {none, none};
+        for (; i + lanes <= count; i += lanes) {
+            V sb, sg, sr, sa;
+            hn::LoadInterleaved4(d, src + 4 * i, sb, sg, sr, sa);
+            const auto clear = hn::Eq(sa, hn::Zero(d));
+            if (kPremultiplied && hn::AllTrue(d, clear))
+                continue;
+            const VW weight[2] = {hn::PromoteTo(dw, hn::LowerHalf(dh, sa)),
+                                  hn::PromoteTo(dw, hn::UpperHalf(dh, sa))};
+            const VW rest[2] = {hn::Sub(full, weight[0]), hn::Sub(full, weight[1])};
+            uint8_t* t = dst + step * i;
+            V b, g, r, a;
+            loadPlanes(d, t, step, b, g, r, a);
+            // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
+            const auto mix = [&](V dv, V sv) {
+                if constexpr (kPremultiplied)
+                    return hn::IfThenElse(
+                        clear, dv,
+                        hn::Add(sv, mixBytes<0x8081, 7>(d, dv, sv, noWeight, rest, 127)));
+                else
+                    return mixBytes<0x8081, 7>(d, dv, sv, weight, rest, 0);
+            };
+            storePlanes(d, t, step, mix(b, sb), mix(g, sg), mix(r, sr), a);
+        }
+        return i;
+    });
+}
+
+void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    const int32_t done = mixByAlpha<false>(dst, dstBytesPerPixel, src, n);
+    scalar::AlphaMix(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
+}
+
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    const int32_t done = mixByAlpha<true>(dst, dstBytesPerPixel, src, n);
+    scalar::Composite(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
+}
+
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const V opaque = hn::Set(d, uint8_t(255));
+        for (; i + lanes <= count; i += lanes) {
+            V b, g, r;
+            hn::LoadInterleaved3(d, src + 3 * i, b, g, r);
+            hn::StoreInterleaved4(b, g, r, opaque, d, dst + 4 * i);
+        }
+        return i;
+    });
+    scalar::ToOpaque32(src + 3 * done, dst + 4 * done, n - done);
+}
+
+template <class D> hn::Mask<D> blockEqual(D d, const uint8_t* p, const Pattern<D>& pattern) {
+    const size_t n = hn::Lanes(d);
+    return hn::And(hn::Eq(hn::LoadU(d, p), pattern.v[0]),
+                   hn::And(hn::Eq(hn::LoadU(d, p + n), pattern.v[1]),
+                           hn::Eq(hn::LoadU(d, p + 2 * n), pattern.v[2])));
+}
+
+int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    const auto scan = [&](auto d) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        while (x + lanes - 1 <= limit && hn::AllTrue(d, blockEqual(d, row + 3 * x, pattern)))
+            x += lanes;
+    };
+    scan(Wide());
+    if constexpr (kNarrowToo)
+        scan(Narrow());
+    return scalar::RunEndRight(row, x, limit, word);
+}
+
+int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    const auto scan = [&](auto d) {
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        const auto pattern = patternOf(d, word);
+        while (x - (lanes - 1) >= limit &&
+               hn::AllTrue(d, blockEqual(d, row + 3 * (x - (lanes - 1)), pattern)))
+            x -= lanes;
+    };
+    scan(Wide());
+    if constexpr (kNarrowToo)
+        scan(Narrow());
+    return scalar::RunEndLeft(row, x, limit, word);
+}
+
+void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
+    if (onlyOnKey && key == kNoKeyWord)
+        return;
+    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
+        using V = hn::Vec<decltype(d)>;
+        const int32_t lanes = int32_t(hn::Lanes(d));
+        for (; i + lanes <= count; i += lanes) {
+            auto paint = hn::Ne(hn::LoadU(d, colours.Paint + i), hn::Zero(d));
+            if (hn::AllFalse(d, paint))
+                continue;
+            uint8_t* t = dst + 3 * i;
+            V b, g, r;
+            hn::LoadInterleaved3(d, t, b, g, r);
+            if (onlyOnKey) {
+                paint = hn::And(paint, planesEqual(d, b, g, r, key));
+                if (hn::AllFalse(d, paint))
+                    continue;
+            }
+            hn::StoreInterleaved3(hn::IfThenElse(paint, hn::LoadU(d, colours.Blue + i), b),
+                                  hn::IfThenElse(paint, hn::LoadU(d, colours.Green + i), g),
+                                  hn::IfThenElse(paint, hn::LoadU(d, colours.Red + i), r), d, t);
+        }
+        return i;
+    });
+    const TPlanes rest{colours.Blue + done, colours.Green + done, colours.Red + done,
+                       colours.Paint + done};
+    scalar::PaintPlanes(dst + 3 * done, rest, n - done, onlyOnKey, key);
+}
+
+using DF = hn::ScalableTag<double>;
+
+void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+    const DF d;
+    const int32_t lanes = int32_t(hn::Lanes(d));
+    const auto quarter = hn::Set(d, kQuarterTurn), perTurn = hn::Set(d, kTurnsPerRadian);
+    const auto rise = hn::Set(d, dy);
+    int32_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const auto run = hn::Iota(d, double(first + i));
+        const auto angle = hn::Add(quarter, hn::Atan(d, hn::Div(rise, run)));
+        hn::StoreU(hn::Mul(angle, perTurn), d, t + i);
+    }
+    scalar::TurnFractions(dy, first + i, n - i, t + i);
+}
+
+void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+                 const TPlanes& colours, uint8_t* unsure) {
+    const DF d;
+    const hn::Rebind<int32_t, DF> di;
+    const hn::Rebind<uint8_t, DF> d8;
+    const int32_t lanes = int32_t(hn::Lanes(d));
+    const bool painted = run.Extent > 0;
+    const double inverse = painted ? 1 / run.Extent : 0;
+    const auto lo = hn::Set(d, run.Lo + tolerance), hi = hn::Set(d, run.Hi - tolerance);
+    const auto start = hn::Set(d, run.Start), scale = hn::Set(d, inverse);
+    const auto half = hn::Set(d, 0.5);
+    uint8_t* planes[3] = {colours.Blue, colours.Green, colours.Red};
+    int32_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const auto tv = hn::LoadU(d, t + i);
+        auto doubt = hn::Not(hn::And(hn::Gt(tv, lo), hn::Lt(tv, hi)));
+        const auto f = hn::Mul(hn::Sub(tv, start), scale);
+        for (int32_t c = 0; c < 3; ++c) {
+            const auto v = hn::Add(hn::Set(d, run.Base[c]), hn::Mul(hn::Set(d, run.Delta[c]), f));
+            const auto rounded = hn::Round(v);
+            const double margin = std::abs(run.Delta[c]) * tolerance * inverse + 1e-9;
+            doubt = hn::Or(doubt,
+                           hn::Le(hn::Sub(half, hn::Abs(hn::Sub(v, rounded))), hn::Set(d, margin)));
+            const auto whole = hn::Min(hn::Max(rounded, hn::Zero(d)), hn::Set(d, 255.0));
+            hn::StoreU(hn::DemoteTo(d8, hn::DemoteTo(di, whole)), d8, planes[c] + i);
+        }
+        const auto flag = hn::IfThenElseZero(doubt, hn::Set(d, 1.0));
+        hn::StoreU(hn::DemoteTo(d8, hn::DemoteTo(di, flag)), d8, unsure + i);
+    }
+    const TPlanes rest{colours.Blue + i, colours.Green + i, colours.Red + i, colours.Paint + i};
+    scalar::RampColours(t + i, n - i, run, tolerance, rest, unsure + i);
+    std::memset(colours.Paint, painted ? 1 : 0, size_t(i));
+}
+
+#endif // HWY_TARGET == HWY_SCALAR
+
+} // namespace HWY_NAMESPACE
+} // namespace myimage::rows
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace myimage::rows {
+
+namespace scalar {
+
+void Fill24(uint8_t* p, int32_t n, uint32_t word) {
+    if (n <= 0)
+        return;
+    p[0] = uint8_t(word);
+    p[1] = uint8_t(word >> 8);
+    p[2] = uint8_t(word >> 16);
+    // Copies of what is already written, doubling each time.
+    const size_t total = size_t(n) * 3;
+    for (size_t done = 3; done < total;) {
+        const size_t chunk = std::min(done, total - done);
+        std::memcpy(p + done, p, chunk);
+        done += chunk;
+    }
+}
+
+static uint32_t load24(const uint8_t* p) {
+    return p[0] | p[1] << 8 | uint32_t(p[2]) << 16;
+}
+
+void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+    if (key == kNoKeyWord) {
+        if (n > 0)
+            std::memcpy(dst, from, size_t(n) * 3);
+        return;
+    }
+    for (int32_t i = 0; i < n; ++i)
+        if (load24(keys + 3 * i) != key)
+            std::memcpy(dst + 3 * i, from + 3 * i, 3);
+}
+
+void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
+    for (int32_t i = 0; i < n; ++i) {
+        if (load24(src + 3 * i) == key)
+            continue;
+        for (int32_t c = 0; c < 3; ++c) {
+            uint8_t& b = dst[3 * i + c];
+            b = uint8_t((b * (100 - percent) + src[3 * i + c] * percent) / 100);
+        }
+    }
+}
+
+void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, dst += dstBytesPerPixel, src += 4) {
+        const uint32_t a = src[3];
+        for (int32_t c = 0; c < 3; ++c)
+            dst[c] = uint8_t((dst[c] * (255 - a) + src[c] * a) / 255);
+    }
+}
+
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, dst += dstBytesPerPixel, src += 4) {
+        const int32_t alpha = src[3];
+        if (alpha == 0)
+            continue;
+        for (int32_t c = 0; c < 3; ++c)
+            dst[c] = uint8_t(src[c] + (dst[c] * (255 - alpha) + 127) / 255);
+    }
+}
+
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    for (int32_t i = 0; i < n; ++i, src += 3, dst += 4) {
+        dst[0] = src[0];
+        dst[1] = src[1];
+        dst[2] = src[2];
+        dst[3] = 255;
+    }
+}
+
+int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    while (x <= limit && load24(row + 3 * x) == word)
+        ++x;
+    return x;
+}
+
+int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    while (x >= limit && load24(row + 3 * x) == word)
+        --x;
+    return x;
+}
+
+void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t* p = dst + 3 * i;
+        if (colours.Paint[i] == 0 || (onlyOnKey && load24(p) != key))
+            continue;
+        p[0] = colours.Blue[i];
+        p[1] = colours.Green[i];
+        p[2] = colours.Red[i];
+    }
+}
+
+void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+    for (int32_t i = 0; i < n; ++i)
+        t[i] = (kQuarterTurn + std::atan(dy / double(first + i))) * kTurnsPerRadian;
+}
+
+void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+                 const TPlanes& colours, uint8_t* unsure) {
+    const bool painted = run.Extent > 0;
+    const double inverse = painted ? 1 / run.Extent : 0;
+    uint8_t* planes[3] = {colours.Blue, colours.Green, colours.Red};
+    for (int32_t i = 0; i < n; ++i) {
+        bool doubt = !(t[i] > run.Lo + tolerance && t[i] < run.Hi - tolerance);
+        const double f = (t[i] - run.Start) * inverse;
+        for (int32_t c = 0; c < 3; ++c) {
+            const double v = run.Base[c] + run.Delta[c] * f;
+            const double rounded = std::nearbyint(v);
+            const double margin = std::abs(run.Delta[c]) * tolerance * inverse + 1e-9;
+            doubt = doubt || 0.5 - std::abs(v - rounded) <= margin;
+            planes[c][i] = uint8_t(std::clamp(rounded, 0.0, 255.0));
+        }
+        colours.Paint[i] = painted ? 1 : 0;
+        unsure[i] = doubt ? 1 : 0;
+    }
+}
+
+} // namespace scalar
+
+HWY_EXPORT(Fill24);
+HWY_EXPORT(KeyedCopy24);
+HWY_EXPORT(Blend24);
+HWY_EXPORT(AlphaMix);
+HWY_EXPORT(Composite);
+HWY_EXPORT(ToOpaque32);
+HWY_EXPORT(RunEndRight);
+HWY_EXPORT(RunEndLeft);
+HWY_EXPORT(PaintPlanes);
+HWY_EXPORT(TurnFractions);
+HWY_EXPORT(RampColours);
+
+void Fill24(uint8_t* p, int32_t n, uint32_t word) {
+    HWY_DYNAMIC_DISPATCH(Fill24)(p, n, word);
+}
+
+void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+    HWY_DYNAMIC_DISPATCH(KeyedCopy24)(dst, from, keys, n, key);
+}
+
+void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
+    HWY_DYNAMIC_DISPATCH(Blend24)(dst, src, n, percent, key);
+}
+
+void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    HWY_DYNAMIC_DISPATCH(AlphaMix)(dst, dstBytesPerPixel, src, n);
+}
+
+void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
+    HWY_DYNAMIC_DISPATCH(Composite)(dst, dstBytesPerPixel, src, n);
+}
+
+void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
+    HWY_DYNAMIC_DISPATCH(ToOpaque32)(src, dst, n);
+}
+
+int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    return HWY_DYNAMIC_DISPATCH(RunEndRight)(row, x, limit, word);
+}
+
+int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
+    return HWY_DYNAMIC_DISPATCH(RunEndLeft)(row, x, limit, word);
+}
+
+void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
+    HWY_DYNAMIC_DISPATCH(PaintPlanes)(dst, colours, n, onlyOnKey, key);
+}
+
+void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+    HWY_DYNAMIC_DISPATCH(TurnFractions)(dy, first, n, t);
+}
+
+void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+                 const TPlanes& colours, uint8_t* unsure) {
+    HWY_DYNAMIC_DISPATCH(RampColours)(t, n, run, tolerance, colours, unsure);
+}
+
+} // namespace myimage::rows
+#endif // HWY_ONCE

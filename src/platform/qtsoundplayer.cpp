@@ -1,0 +1,45 @@
+// The sound module: Qt Multimedia's sound effect behind TSoundPlayer.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/soundplayer.h"
+
+namespace {
+
+class TQtSoundPlayer : public TSoundPlayer {
+  public:
+    ~TQtSoundPlayer() override { delete effect_; } // already gone when the application went first
+
+    void Play(const std::string& path, bool loop) override {
+        QSoundEffect& sound = effect();
+        sound.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        sound.setLoopCount(loop ? QSoundEffect::Infinite : 1);
+        sound.play(); // starts once the file has loaded
+    }
+
+    void Stop() override {
+        if (effect_)
+            effect_->stop();
+    }
+
+  private:
+    // Owned by the application, so it goes before Qt does. An effect whose file failed to
+    // decode is not given another: a fresh one starts from a clean state.
+    QSoundEffect& effect() {
+        if (effect_ && effect_->status() == QSoundEffect::Error)
+            delete effect_;
+        if (!effect_)
+            effect_ = new QSoundEffect(QCoreApplication::instance());
+        return *effect_;
+    }
+
+    QPointer<QSoundEffect> effect_;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) TSoundPlayer* TarnbellMakeSoundPlayer() {
+    return new TQtSoundPlayer;
+}
