@@ -47,11 +47,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+            // Repeated runs (--benchmark_repetitions) are judged by their median: the
+            // host's other tenants share the caches and memory, and the odd run they slow
+            // down says nothing of the code.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.iterations == 0)
                 continue;
-            const std::string name = run.benchmark_name();
-            order_.push_back(name);
-            seconds_[name] = run.real_accumulated_time / double(run.iterations) * 1e9;
+            const std::string name = run.run_name.str();
+            if (!seconds_.count(name))
+                order_.push_back(name);
+            if (median || !medians_.count(name))
+                seconds_[name] = run.GetAdjustedRealTime() /
+                                 benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            if (median)
+                medians_.insert(name);
             char baseline[256] = {};
             double goal = 0;
             if (std::sscanf(run.report_label.c_str(), "vs %255s goal %lf", baseline, &goal) >= 1)
@@ -97,6 +106,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     std::vector<std::string> order_;
     std::map<std::string, double> seconds_; // adjusted real time per iteration, in ns
+    std::set<std::string> medians_;         // whose time is the median of repetitions
     std::map<std::string, Comparison> comparisons_;
 };
 

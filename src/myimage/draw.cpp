@@ -198,6 +198,11 @@ void FillRectangle(TPixelBuffer& buffer, int32_t x, int32_t y, int32_t w, int32_
     if (!ClipToBuffer(buffer, x, y, w, h))
         return;
     const uint32_t word = colorWord(color);
+    // Whole rows that lie end to end are one run, from the lowest address up.
+    if (w == buffer.Width && int64_t(w) * buffer.BytesPerPixel == buffer.Stride) {
+        fillRun(PixelAddress(buffer, 0, y + h - 1), w * h, buffer.BytesPerPixel, word);
+        return;
+    }
     uint8_t* row = PixelAddress(buffer, x, y);
     for (int32_t i = 0; i < h; ++i, row -= buffer.Stride)
         fillRun(row, w, buffer.BytesPerPixel, word);

@@ -8,6 +8,7 @@
 #include <hwy/highway.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -70,16 +71,28 @@ template <class Blocks> int32_t byVectors(int32_t n, Blocks&& blocks) {
     return i;
 }
 
+// Byte i of a row of 24-bit pixels of one colour is byte (i % 3) of its word.
+constexpr auto kPhases = [] {
+    std::array<uint8_t, HWY_MAX_BYTES + 2> phases{};
+    for (size_t i = 0; i < phases.size(); ++i)
+        phases[i] = uint8_t(i % 3);
+    return phases;
+}();
+
+// The word's bytes over and over as they lie from byte `offset` of such a row on.
+template <class D> hn::Vec<D> patternAt(D d, uint32_t word, size_t offset) {
+    const hn::Repartition<uint32_t, D> d32;
+    return hn::TableLookupBytes(hn::BitCast(d, hn::Set(d32, word)),
+                                hn::LoadU(d, kPhases.data() + offset % 3));
+}
+
 // Three vectors that hold the word's bytes over and over, the first starting with blue:
 // the next Lanes(d) 24-bit pixels from any pixel boundary.
 template <class D> struct Pattern { hn::Vec<D> v[3]; };
 
 template <class D> Pattern<D> patternOf(D d, uint32_t word) {
-    HWY_ALIGN uint8_t bytes[3 * HWY_MAX_BYTES];
     const size_t n = hn::Lanes(d);
-    for (size_t j = 0; j < 3 * n; ++j)
-        bytes[j] = uint8_t(word >> (8 * (j % 3)));
-    return {{hn::Load(d, bytes), hn::Load(d, bytes + n), hn::Load(d, bytes + 2 * n)}};
+    return {{patternAt(d, word, 0), patternAt(d, word, n), patternAt(d, word, 2 * n)}};
 }
 
 // Per pixel: true where the three planes hold the word.
@@ -129,16 +142,41 @@ V mixBytes(D d, V a, V b, const VW weight[2], const VW rest[2], uint16_t bias) {
     return hn::Combine(d, hn::DemoteTo(dh, high), hn::DemoteTo(dh, low));
 }
 
+// The row as bytes, at least one vector of them: the pattern repeats every three, so a
+// vector loaded at the right phase may be stored at any offset. One unaligned store
+// covers the head, the body goes by aligned stores (an unaligned one would touch two
+// cache lines), and a last unaligned store ends exactly at the row's end.
+template <class D> void fillBytes(D d, uint8_t* p, size_t total, uint32_t word) {
+    const size_t lanes = hn::Lanes(d);
+    hn::StoreU(patternAt(d, word, 0), d, p);
+    size_t o = (lanes - reinterpret_cast<uintptr_t>(p) % lanes) % lanes;
+    const auto v0 = patternAt(d, word, o), v1 = patternAt(d, word, o + lanes),
+               v2 = patternAt(d, word, o + 2 * lanes);
+    for (; o + 3 * lanes <= total; o += 3 * lanes) {
+        hn::Store(v0, d, p + o);
+        hn::Store(v1, d, p + o + lanes);
+        hn::Store(v2, d, p + o + 2 * lanes);
+    }
+    if (o + lanes <= total) {
+        hn::Store(v0, d, p + o);
+        o += lanes;
+    }
+    if (o + lanes <= total) {
+        hn::Store(v1, d, p + o);
+        o += lanes;
+    }
+    if (o < total)
+        hn::StoreU(patternAt(d, word, total - lanes), d, p + total - lanes);
+}
+
 void Fill24(uint8_t* p, int32_t n, uint32_t word) {
-    const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
-        const int32_t lanes = int32_t(hn::Lanes(d));
-        const auto pattern = patternOf(d, word);
-        for (; i + lanes <= count; i += lanes)
-            for (int32_t k = 0; k < 3; ++k)
-                hn::StoreU(pattern.v[k], d, p + 3 * i + k * lanes);
-        return i;
-    });
-    scalar::Fill24(p + 3 * done, n - done, word);
+    const size_t total = size_t(n > 0 ? n : 0) * 3;
+    if (total >= hn::Lanes(Wide()))
+        fillBytes(Wide(), p, total, word);
+    else if (kNarrowToo && total >= hn::Lanes(Narrow()))
+        fillBytes(Narrow(), p, total, word);
+    else
+        scalar::Fill24(p, n, word);
 }
 
 void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
@@ -226,8 +264,10 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
         for (; i + lanes <= count; i += lanes) {
             V sb, sg, sr, sa;
             hn::LoadInterleaved4(d, src + 4 * i, sb, sg, sr, sa);
+            // Where alpha is 0 both mixes leave dst, so whole clear vectors (a dot's
+            // corners, the space around a glyph) are skipped.
             const auto clear = hn::Eq(sa, hn::Zero(d));
-            if (kPremultiplied && hn::AllTrue(d, clear))
+            if (hn::AllTrue(d, clear))
                 continue;
             const VW weight[2] = {hn::PromoteTo(dw, hn::LowerHalf(dh, sa)),
                                   hn::PromoteTo(dw, hn::UpperHalf(dh, sa))};
@@ -235,6 +275,11 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
             uint8_t* t = dst + step * i;
             V b, g, r, a;
             loadPlanes(d, t, step, b, g, r, a);
+            // Where alpha is 255 both mixes give the source exactly.
+            if (hn::AllTrue(d, hn::Eq(sa, hn::Set(d, uint8_t(255))))) {
+                storePlanes(d, t, step, sb, sg, sr, a);
+                continue;
+            }
             // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
             const auto mix = [&](V dv, V sv) {
                 if constexpr (kPremultiplied)
@@ -250,14 +295,29 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
     });
 }
 
+// The rows of dots and glyphs are short, so their last pixels (fewer than a vector of
+// sixteen) are mixed by vector too, in copies padded with clear source pixels.
+template <bool kPremultiplied>
+void mixByAlphaAll(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
+    const int32_t done = mixByAlpha<kPremultiplied>(dst, step, src, n);
+    const int32_t rest = n - done;
+    if (rest <= 0)
+        return;
+    constexpr int32_t kLast = 16;
+    HWY_ALIGN uint8_t from[4 * kLast] = {};
+    HWY_ALIGN uint8_t onto[4 * kLast] = {};
+    std::memcpy(from, src + 4 * done, size_t(4 * rest));
+    std::memcpy(onto, dst + step * done, size_t(step * rest));
+    mixByAlpha<kPremultiplied>(onto, step, from, kLast);
+    std::memcpy(dst + step * done, onto, size_t(step * rest));
+}
+
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
-    const int32_t done = mixByAlpha<false>(dst, dstBytesPerPixel, src, n);
-    scalar::AlphaMix(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
+    mixByAlphaAll<false>(dst, dstBytesPerPixel, src, n);
 }
 
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n) {
-    const int32_t done = mixByAlpha<true>(dst, dstBytesPerPixel, src, n);
-    scalar::Composite(dst + dstBytesPerPixel * done, dstBytesPerPixel, src + 4 * done, n - done);
+    mixByAlphaAll<true>(dst, dstBytesPerPixel, src, n);
 }
 
 void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
@@ -400,14 +460,15 @@ namespace myimage::rows {
 namespace scalar {
 
 void Fill24(uint8_t* p, int32_t n, uint32_t word) {
-    if (n <= 0)
-        return;
-    p[0] = uint8_t(word);
-    p[1] = uint8_t(word >> 8);
-    p[2] = uint8_t(word >> 16);
-    // Copies of what is already written, doubling each time.
-    const size_t total = size_t(n) * 3;
-    for (size_t done = 3; done < total;) {
+    // A few pixels one by one; more as copies of what is already written, doubling each time.
+    constexpr int32_t kFew = 8;
+    for (int32_t i = 0; i < std::min(n, kFew); ++i) {
+        p[3 * i] = uint8_t(word);
+        p[3 * i + 1] = uint8_t(word >> 8);
+        p[3 * i + 2] = uint8_t(word >> 16);
+    }
+    const size_t total = size_t(std::max(n, 0)) * 3;
+    for (size_t done = 3 * kFew; done < total;) {
         const size_t chunk = std::min(done, total - done);
         std::memcpy(p + done, p, chunk);
         done += chunk;

@@ -408,48 +408,76 @@ void Scratch::composite(TBitmap& bitmap, const Box& box, const QImage& image, QP
     }
 }
 
-// The x-range of row centre yc that lies within r of the segment a-b, if any. The
-// capsule around a segment is convex, so its cut with a row is one interval: the union
-// of the cuts of the two end discs and of the band along the segment.
-bool CapsuleRow(QPointF a, QPointF b, double r, double yc, double& lo, double& hi) {
-    lo = std::numeric_limits<double>::infinity();
-    hi = -lo;
-    for (const QPointF& end : {a, b}) {
-        const double dy = yc - end.y();
-        if (std::abs(dy) <= r) {
-            const double dx = std::sqrt(r * r - dy * dy);
-            lo = std::min(lo, end.x() - dx);
-            hi = std::max(hi, end.x() + dx);
+// The pen's reach about one segment a-b: every point within r of it. A capsule is
+// convex, so its cut with a row is one interval: the union of the cuts of the two end
+// discs and of the band along the segment. What depends on the segment alone is worked
+// out once, as a wide pen's spiral crosses some forty rows per segment.
+class Capsule {
+  public:
+    Capsule(QPointF a, QPointF b, double r)
+        : a_(a), b_(b), r_(r), length_(std::hypot(b.x() - a.x(), b.y() - a.y())) {
+        if (length_ > 0) {
+            ux_ = (b.x() - a.x()) / length_;
+            uy_ = (b.y() - a.y()) / length_;
         }
     }
-    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-    if (length > 0) {
-        // Along the segment t = (x - ax) ux + (yc - ay) uy in [0, length], across it
-        // s = -(x - ax) uy + (yc - ay) ux in [-r, r]: each bounds x linearly.
-        const double ux = (b.x() - a.x()) / length, uy = (b.y() - a.y()) / length;
-        const double dy = yc - a.y();
-        double bandLo = -std::numeric_limits<double>::infinity(), bandHi = -bandLo;
-        auto bound = [&](double slope, double constant, double from, double to) {
-            // from <= slope * dx + constant <= to, with dx = x - ax
-            if (slope == 0) {
-                if (constant < from || constant > to)
-                    bandHi = -std::numeric_limits<double>::infinity();
-                return;
+
+    // The x-range of row centre yc inside the capsule, if any.
+    bool Row(double yc, double& lo, double& hi) const {
+        lo = std::numeric_limits<double>::infinity();
+        hi = -lo;
+        for (const QPointF& end : {a_, b_}) {
+            const double dy = yc - end.y();
+            if (std::abs(dy) <= r_) {
+                const double dx = std::sqrt(r_ * r_ - dy * dy);
+                lo = std::min(lo, end.x() - dx);
+                hi = std::max(hi, end.x() + dx);
             }
-            double x1 = (from - constant) / slope + a.x(), x2 = (to - constant) / slope + a.x();
-            if (x1 > x2)
-                std::swap(x1, x2);
-            bandLo = std::max(bandLo, x1);
-            bandHi = std::min(bandHi, x2);
-        };
-        bound(ux, dy * uy, 0, length);
-        bound(-uy, dy * ux, -r, r);
-        if (bandLo <= bandHi) {
-            lo = std::min(lo, bandLo);
-            hi = std::max(hi, bandHi);
         }
+        if (length_ > 0) {
+            // Along the segment t = (x - ax) ux + (yc - ay) uy in [0, length], across it
+            // s = -(x - ax) uy + (yc - ay) ux in [-r, r]: each bounds x linearly.
+            const double dy = yc - a_.y();
+            double bandLo = -std::numeric_limits<double>::infinity(), bandHi = -bandLo;
+            auto bound = [&](double slope, double constant, double from, double to) {
+                // from <= slope * dx + constant <= to, with dx = x - ax
+                if (slope == 0) {
+                    if (constant < from || constant > to)
+                        bandHi = -std::numeric_limits<double>::infinity();
+                    return;
+                }
+                double x1 = (from - constant) / slope + a_.x(),
+                       x2 = (to - constant) / slope + a_.x();
+                if (x1 > x2)
+                    std::swap(x1, x2);
+                bandLo = std::max(bandLo, x1);
+                bandHi = std::min(bandHi, x2);
+            };
+            bound(ux_, dy * uy_, 0, length_);
+            bound(-uy_, dy * ux_, -r_, r_);
+            if (bandLo <= bandHi) {
+                lo = std::min(lo, bandLo);
+                hi = std::max(hi, bandHi);
+            }
+        }
+        return lo <= hi;
     }
-    return lo <= hi;
+
+  private:
+    QPointF a_, b_;
+    double r_;
+    double length_;
+    double ux_ = 0, uy_ = 0;
+};
+
+// floor and ceil of a value already clamped to a small range, without a call into libm.
+int64_t floorOf(double v) {
+    const auto i = int64_t(v);
+    return i - (double(i) > v ? 1 : 0);
+}
+int64_t ceilOf(double v) {
+    const auto i = int64_t(v);
+    return i + (double(i) < v ? 1 : 0);
 }
 
 // Where a wide pen's path runs between the pixels from and to. An odd pen is centred on
@@ -470,70 +498,65 @@ std::pair<QPointF, QPointF> wideSegment(TPoint from, TPoint to, int32_t width) {
 // A wide pen with round ends and joins covers every pixel whose centre lies within half
 // the width of the path: the union of a capsule per segment. Drawn straight into the
 // bitmap, row by row, which is several times faster than stroking through QPainter for
-// the long spiral of a large face. Neighbouring capsules overlap a great deal, so their
-// row spans are merged first and each pixel is written once.
+// the long spiral of a large face. Neighbouring capsules overlap a great deal: each row
+// remembers the span last written on it, and only what a new span adds to that is
+// written, segment after segment, while those rows are still in the cache.
 void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, TColor colour) {
     if (bitmap.Bits() == nullptr)
         return;
-    struct Span {
-        int64_t y, from, to;
+    const int32_t bpp = bitmap.BytesPerPixel();
+    const uint32_t word =
+        uint32_t(colour >> 16 & 0xFF) | uint32_t(colour & 0xFF00) | uint32_t(colour & 0xFF) << 16;
+    const auto fill = [&](int64_t y, int64_t from, int64_t to) {
+        uint8_t* p = bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * bitmap.Stride() +
+                     intptr_t(from) * bpp;
+        if (bpp == 3) {
+            rows::Fill24(p, int32_t(to - from + 1), word);
+            return;
+        }
+        for (int64_t x = from; x <= to; ++x, p += bpp) {
+            p[0] = uint8_t(word);
+            p[1] = uint8_t(word >> 8);
+            p[2] = uint8_t(word >> 16);
+        }
     };
-    std::vector<Span> spans;
+    // The span last written on each row; none yet where from > to.
+    std::vector<int64_t> lastFrom(size_t(bitmap.Height()), 1), lastTo(size_t(bitmap.Height()), 0);
     const double r = width / 2.0;
+    const double right = double(bitmap.Width());
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [a, b] = wideSegment(points[i], points[i + 1], width);
+        const Capsule capsule(a, b, r);
         const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
         const int64_t firstRow = std::max<int64_t>(int64_t(std::ceil(top - 0.5)), 0);
         const int64_t lastRow =
             std::min<int64_t>(int64_t(std::floor(bottom - 0.5)), bitmap.Height() - 1);
         for (int64_t y = firstRow; y <= lastRow; ++y) {
             double lo, hi;
-            if (!CapsuleRow(a, b, r, double(y) + 0.5, lo, hi))
+            if (!capsule.Row(double(y) + 0.5, lo, hi))
                 continue;
-            // Pixel x is in when its centre x + 0.5 lies in [lo, hi].
-            const int64_t from = std::max<int64_t>(int64_t(std::ceil(lo - 0.5)), 0);
-            const int64_t to = std::min<int64_t>(int64_t(std::floor(hi - 0.5)), bitmap.Width() - 1);
-            if (from <= to)
-                spans.push_back({y, from, to});
+            // Pixel x is in when its centre x + 0.5 lies in [lo, hi]; clamped to just
+            // outside the bitmap first, which leaves the cut the same.
+            const int64_t from = std::max<int64_t>(ceilOf(std::max(lo - 0.5, -1.0)), 0);
+            const int64_t to =
+                std::min<int64_t>(floorOf(std::min(hi - 0.5, right)), bitmap.Width() - 1);
+            if (from > to)
+                continue;
+            int64_t& before = lastFrom[size_t(y)];
+            int64_t& after = lastTo[size_t(y)];
+            if (before > after || to + 1 < before || from > after + 1) {
+                fill(y, from, to);
+                before = from;
+                after = to;
+                continue;
+            }
+            if (from < before)
+                fill(y, from, before - 1);
+            if (to > after)
+                fill(y, after + 1, to);
+            before = std::min(before, from);
+            after = std::max(after, to);
         }
-    }
-    // Spans by row (a counting sort), then each row's few by where they start.
-    std::vector<size_t> rowStart(size_t(bitmap.Height()) + 1, 0);
-    for (const Span& span : spans)
-        ++rowStart[size_t(span.y) + 1];
-    for (size_t y = 1; y < rowStart.size(); ++y)
-        rowStart[y] += rowStart[y - 1];
-    std::vector<Span> ordered(spans.size());
-    std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
-    for (const Span& span : spans)
-        ordered[next[size_t(span.y)]++] = span;
-    for (size_t y = 0; y + 1 < rowStart.size(); ++y)
-        std::sort(ordered.begin() + ptrdiff_t(rowStart[y]),
-                  ordered.begin() + ptrdiff_t(rowStart[y + 1]),
-                  [](const Span& p, const Span& q) { return p.from < q.from; });
-    const int32_t bpp = bitmap.BytesPerPixel();
-    const uint32_t word =
-        uint32_t(colour >> 16 & 0xFF) | uint32_t(colour & 0xFF00) | uint32_t(colour & 0xFF) << 16;
-    const auto fill = [&](const Span& span) {
-        uint8_t* p = bitmap.Bits() + intptr_t(bitmap.Height() - 1 - span.y) * bitmap.Stride() +
-                     intptr_t(span.from) * bpp;
-        if (bpp == 3) {
-            rows::Fill24(p, int32_t(span.to - span.from + 1), word);
-            return;
-        }
-        for (int64_t x = span.from; x <= span.to; ++x, p += bpp) {
-            p[0] = uint8_t(word);
-            p[1] = uint8_t(word >> 8);
-            p[2] = uint8_t(word >> 16);
-        }
-    };
-    for (size_t i = 0; i < ordered.size();) {
-        Span merged = ordered[i];
-        for (++i;
-             i < ordered.size() && ordered[i].y == merged.y && ordered[i].from <= merged.to + 1;
-             ++i)
-            merged.to = std::max(merged.to, ordered[i].to);
-        fill(merged);
     }
 }
 

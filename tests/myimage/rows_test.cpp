@@ -82,6 +82,24 @@ TEST_P(RowKernels, FillMatchesScalarForEveryLength) {
     }
 }
 
+// A fill goes by aligned stores between an unaligned head and tail, so where the row
+// starts within a cache line matters: every start, and lengths past three wide vectors.
+TEST_P(RowKernels, FillMatchesScalarFromEveryStartInACacheLine) {
+    std::mt19937 random(11);
+    constexpr size_t kLine = 64;
+    for (size_t start = 0; start < kLine; ++start)
+        for (int32_t n : {1, 5, 6, 16, 21, 22, 63, 64, 65, 128, 200, 257}) {
+            const uint32_t word = random() & 0xFFFFFF;
+            alignas(kLine) uint8_t vector[kLine + 3 * 257 + kGuard];
+            std::memset(vector, 0xA5, sizeof vector);
+            Bytes scalar(vector, vector + sizeof vector);
+            rows::Fill24(vector + start, n, word);
+            rows::scalar::Fill24(scalar.data() + start, n, word);
+            ASSERT_EQ(Bytes(vector, vector + sizeof vector), scalar)
+                << "start " << start << " n " << n;
+        }
+}
+
 TEST_P(RowKernels, KeyedCopyMatchesScalarForEveryLengthAndKeyShare) {
     std::mt19937 random(2);
     for (int32_t n = 1; n <= kMostWidth; ++n)
@@ -143,6 +161,37 @@ TEST_P(RowKernels, CompositeMatchesScalarForBothDestinationSizes) {
                 rows::scalar::Composite(scalar.data(), bytesPerPixel, src.data(), n);
                 ASSERT_EQ(vector, scalar) << "n " << n << " bytes " << bytesPerPixel
                                           << " premultiplied " << premultiplied;
+            }
+}
+
+// Whole vectors of clear or of opaque pixels (a dot's corners and middle, the space
+// around a glyph) take shortcuts of their own.
+TEST_P(RowKernels, AlphaMixesMatchScalarOverClearAndOpaqueStretches) {
+    enum Shape { kClear, kOpaque, kClearThenOpaque, kOpaqueButOne };
+    std::mt19937 random(12);
+    for (Shape shape : {kClear, kOpaque, kClearThenOpaque, kOpaqueButOne})
+        for (int32_t bytesPerPixel : {3, 4})
+            for (int32_t n = 1; n <= kMostWidth; ++n) {
+                Bytes src = randomBytes(random, 4 * size_t(n));
+                for (int32_t i = 0; i < n; ++i) {
+                    const bool clear = shape == kClear || (shape == kClearThenOpaque && i < n / 2);
+                    src[4 * size_t(i) + 3] = clear ? 0 : 255;
+                }
+                if (shape == kOpaqueButOne)
+                    src[4 * size_t(n / 2) + 3] = 128;
+                for (bool composite : {false, true}) {
+                    Bytes vector = randomBytes(random, size_t(bytesPerPixel * n) + kGuard);
+                    Bytes scalar = vector;
+                    if (composite) {
+                        rows::Composite(vector.data(), bytesPerPixel, src.data(), n);
+                        rows::scalar::Composite(scalar.data(), bytesPerPixel, src.data(), n);
+                    } else {
+                        rows::AlphaMix(vector.data(), bytesPerPixel, src.data(), n);
+                        rows::scalar::AlphaMix(scalar.data(), bytesPerPixel, src.data(), n);
+                    }
+                    ASSERT_EQ(vector, scalar) << "shape " << shape << " n " << n << " bytes "
+                                              << bytesPerPixel << " composite " << composite;
+                }
             }
 }
 
