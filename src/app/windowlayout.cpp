@@ -5,6 +5,8 @@
 
 #include "app/mainwindow.h"
 #include "app/sizepictures.h"
+#include "face/clockface.h"
+#include "face/faceskin.h"
 #include "myimage/rounding.h"
 
 using myimage::Round;
@@ -83,6 +85,21 @@ int32_t Scaled(int32_t length) {
     return Round(length * static_cast<long double>(Metrics.Scale));
 }
 
+// The shared pictures depend on the two sizes alone, so pictures already drawn at them
+// for these holders stand: start-up sets the same size three times over.
+bool PicturesDrawnAt(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize) {
+    const auto drawn = [faceSize](const TPictureHolder& holder, const myimage::TPixelBuffer& buffer,
+                                  bool face) {
+        return buffer.Bits != nullptr && buffer.Bits == holder.Picture().Bits() &&
+               (!face || buffer.Width == faceSize);
+    };
+    return Metrics.Size == clockSize && FaceMetrics.Size == faceSize &&
+           drawn(pictures.DrawHand, HandLayer, true) &&
+           drawn(pictures.SkinFaceWhite, FaceWhite, true) &&
+           drawn(pictures.SkinFaceAlarm, FaceAlarm, true) &&
+           drawn(pictures.SkinDigitBkg, DigitBackground, false);
+}
+
 } // namespace
 
 int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder) {
@@ -105,9 +122,11 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
     if (rebuildImages) {
         // Faces are drawn at device pixels, so a scaled screen shows them sharp.
         PictureRatio = F_Main->devicePixelRatioF();
-        RebuildSizePictures({*F_Main->I_DrawHand, *F_Main->I_SkinFaceWhite,
-                             *F_Main->I_SkinFaceAlarm, *F_Main->I_SkinDigitBkg},
-                            ClockSize, Round(ClockSize * static_cast<long double>(PictureRatio)));
+        const TSizePictures pictures{*F_Main->I_DrawHand, *F_Main->I_SkinFaceWhite,
+                                     *F_Main->I_SkinFaceAlarm, *F_Main->I_SkinDigitBkg};
+        const int32_t faceSize = Round(ClockSize * static_cast<long double>(PictureRatio));
+        if (!PicturesDrawnAt(pictures, ClockSize, faceSize))
+            RebuildSizePictures(pictures, ClockSize, faceSize);
     }
     if (!placeControls || SlotCount < 1)
         return;

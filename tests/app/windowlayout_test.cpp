@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
+#include "face/clockface.h"
+#include "face/faceskin.h"
 #include "layout/metrics.h"
 #include "window_fixture.h"
 
@@ -183,6 +186,23 @@ TEST_F(LayoutTest, SizeCommandsResizeEveryTimerAndKeepTheirState) {
     EXPECT_EQ(Digits(0), "00:09:59");
     form->MI_SizeDecClick();
     EXPECT_EQ(form->ClientWidth(), 390);
+}
+
+// The shared pictures depend on the size alone: the same size set again keeps them, and
+// a size changed there and back draws them afresh, as they were.
+TEST_F(LayoutTest, PicturesAreDrawnAgainOnlyForAnotherSize) {
+    Build(1, false);
+    const uint8_t* white = FaceWhite.Bits;
+    const std::vector<uint8_t> drawn(white, white + FaceWhite.ImageSize);
+    SetClockSize(172, true, true);
+    EXPECT_EQ(FaceWhite.Bits, white);
+    form->MI_SizeIncClick();
+    EXPECT_EQ(FaceWhite.Width, 215);
+    EXPECT_EQ(FaceAlarm.Width, 215);
+    EXPECT_EQ(HandLayer.Width, 215);
+    form->MI_SizeDecClick();
+    ASSERT_EQ(FaceWhite.Width, 172);
+    EXPECT_EQ(std::vector<uint8_t>(FaceWhite.Bits, FaceWhite.Bits + FaceWhite.ImageSize), drawn);
 }
 
 TEST_F(LayoutTest, LayoutLeavesTimersOutOfUseHidden) {
