@@ -6,6 +6,8 @@ void NewPicture24(TPictureHolder& image, int32_t width, int32_t height) {
     image.Picture() = TBitmap(width, height, TPixelFormat::pf24bit);
 }
 
-void InvalidatePicture(TPictureHolder& image) { image.Invalidate(); }
+void InvalidatePicture(TPictureHolder& image) {
+    image.Invalidate();
+}
 
 } // namespace myimage

@@ -20,7 +20,9 @@ TRect ResetClipRect(TClipRect& rect) {
     return TRect{rect.ClipLeft, rect.ClipTop, rect.ClipRight, rect.ClipBottom};
 }
 
-void ClearPixelBuffer(TPixelBuffer& buffer) { buffer = TPixelBuffer{}; }
+void ClearPixelBuffer(TPixelBuffer& buffer) {
+    buffer = TPixelBuffer{};
+}
 
 static void createPixelBuffer(TPixelBuffer& buffer, int32_t width, int32_t height,
                               TPixelFormat format) {

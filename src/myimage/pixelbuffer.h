@@ -65,7 +65,9 @@ inline uint8_t* RowAddress(const TPixelBuffer& buffer, int32_t y) {
 inline uint8_t* PixelAddress(const TPixelBuffer& buffer, int32_t x, int32_t y) {
     return RowAddress(buffer, y) + intptr_t(x) * buffer.BytesPerPixel;
 }
-inline TColor PixelColor(const uint8_t* p) { return p[2] | (p[1] << 8) | (p[0] << 16); }
+inline TColor PixelColor(const uint8_t* p) {
+    return p[2] | (p[1] << 8) | (p[0] << 16);
+}
 
 TColor ReadPixel(const TPixelBuffer& buffer, int32_t x, int32_t y);
 void WritePixel(const TPixelBuffer& buffer, int32_t x, int32_t y, TColor color);

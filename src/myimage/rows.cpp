@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "myimage/rows.h"
 
@@ -54,6 +56,9 @@ void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
 void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
     scalar::RampColours(t, n, run, tolerance, colours, unsure);
+}
+void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi) {
+    scalar::CapsuleRows(capsule, firstCentre, n, lo, hi);
 }
 #else
 
@@ -448,6 +453,64 @@ void RampColours(const double* t, int32_t n, const TRampRun& run, double toleran
     std::memset(colours.Paint, painted ? 1 : 0, size_t(i));
 }
 
+// std::min and std::max to the bit, equal values and all: the second only where it is
+// strictly less (greater).
+template <class V> V minOf(V a, V b) {
+    return hn::IfThenElse(hn::Lt(b, a), b, a);
+}
+template <class V> V maxOf(V a, V b) {
+    return hn::IfThenElse(hn::Lt(a, b), b, a);
+}
+
+// The rows of one capsule, a vector of rows at a time, by the same operations as the
+// scalar kernel in the same order (this file is compiled without fused multiply-adds).
+void CapsuleRows(const TCapsule& c, double firstCentre, int32_t n, double* lo, double* hi) {
+    const hn::ScalableTag<double> d;
+    using V = hn::Vec<decltype(d)>;
+    const int32_t lanes = int32_t(hn::Lanes(d));
+    const V inf = hn::Set(d, std::numeric_limits<double>::infinity()), negInf = hn::Neg(inf);
+    const V r = hn::Set(d, c.R), rr = hn::Set(d, c.R * c.R), ax = hn::Set(d, c.AX);
+    // from <= slope * (x - ax) + constant <= to narrows the band [low, high].
+    const auto bound = [&](double slope, V constant, double from, double to, V& low, V& high) {
+        const V f = hn::Set(d, from), t = hn::Set(d, to);
+        if (slope == 0) {
+            high = hn::IfThenElse(hn::Or(hn::Lt(constant, f), hn::Gt(constant, t)), negInf, high);
+            return;
+        }
+        const V s = hn::Set(d, slope);
+        const V x1 = hn::Add(hn::Div(hn::Sub(f, constant), s), ax);
+        const V x2 = hn::Add(hn::Div(hn::Sub(t, constant), s), ax);
+        const auto swapped = hn::Gt(x1, x2);
+        low = maxOf(low, hn::IfThenElse(swapped, x2, x1));
+        high = minOf(high, hn::IfThenElse(swapped, x1, x2));
+    };
+    int32_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const V yc = hn::Add(hn::Set(d, firstCentre + i), hn::Iota(d, 0));
+        V l = inf, h = negInf;
+        for (const auto& [ex, ey] : {std::pair{c.AX, c.AY}, std::pair{c.BX, c.BY}}) {
+            const V dy = hn::Sub(yc, hn::Set(d, ey));
+            const auto near = hn::Le(hn::Abs(dy), r);
+            const V dx = hn::Sqrt(hn::Sub(rr, hn::Mul(dy, dy)));
+            const V x = hn::Set(d, ex);
+            l = hn::IfThenElse(near, minOf(l, hn::Sub(x, dx)), l);
+            h = hn::IfThenElse(near, maxOf(h, hn::Add(x, dx)), h);
+        }
+        if (c.Length > 0) {
+            const V dy = hn::Sub(yc, hn::Set(d, c.AY));
+            V bandLo = negInf, bandHi = inf;
+            bound(c.UX, hn::Mul(dy, hn::Set(d, c.UY)), 0, c.Length, bandLo, bandHi);
+            bound(-c.UY, hn::Mul(dy, hn::Set(d, c.UX)), -c.R, c.R, bandLo, bandHi);
+            const auto band = hn::Le(bandLo, bandHi);
+            l = hn::IfThenElse(band, minOf(l, bandLo), l);
+            h = hn::IfThenElse(band, maxOf(h, bandHi), h);
+        }
+        hn::StoreU(l, d, lo + i);
+        hn::StoreU(h, d, hi + i);
+    }
+    scalar::CapsuleRows(c, firstCentre + i, n - i, lo + i, hi + i);
+}
+
 #endif // HWY_TARGET == HWY_SCALAR
 
 } // namespace HWY_NAMESPACE
@@ -576,6 +639,49 @@ void RampColours(const double* t, int32_t n, const TRampRun& run, double toleran
     }
 }
 
+// The capsule is convex, so its cut with a row is one interval: the union of the cuts of
+// the two end discs and of the band along the segment.
+void CapsuleRows(const TCapsule& c, double firstCentre, int32_t n, double* lo, double* hi) {
+    for (int32_t i = 0; i < n; ++i) {
+        const double yc = firstCentre + i;
+        double l = std::numeric_limits<double>::infinity(), h = -l;
+        for (const auto& [ex, ey] : {std::pair{c.AX, c.AY}, std::pair{c.BX, c.BY}}) {
+            const double dy = yc - ey;
+            if (std::abs(dy) <= c.R) {
+                const double dx = std::sqrt(c.R * c.R - dy * dy);
+                l = std::min(l, ex - dx);
+                h = std::max(h, ex + dx);
+            }
+        }
+        if (c.Length > 0) {
+            // Along the segment t = (x - ax) ux + (yc - ay) uy in [0, length], across it
+            // s = -(x - ax) uy + (yc - ay) ux in [-r, r]: each bounds x linearly.
+            const double dy = yc - c.AY;
+            double bandLo = -std::numeric_limits<double>::infinity(), bandHi = -bandLo;
+            const auto bound = [&](double slope, double constant, double from, double to) {
+                if (slope == 0) {
+                    if (constant < from || constant > to)
+                        bandHi = -std::numeric_limits<double>::infinity();
+                    return;
+                }
+                double x1 = (from - constant) / slope + c.AX, x2 = (to - constant) / slope + c.AX;
+                if (x1 > x2)
+                    std::swap(x1, x2);
+                bandLo = std::max(bandLo, x1);
+                bandHi = std::min(bandHi, x2);
+            };
+            bound(c.UX, dy * c.UY, 0, c.Length);
+            bound(-c.UY, dy * c.UX, -c.R, c.R);
+            if (bandLo <= bandHi) {
+                l = std::min(l, bandLo);
+                h = std::max(h, bandHi);
+            }
+        }
+        lo[i] = l;
+        hi[i] = h;
+    }
+}
+
 } // namespace scalar
 
 HWY_EXPORT(Fill24);
@@ -589,6 +695,7 @@ HWY_EXPORT(RunEndLeft);
 HWY_EXPORT(PaintPlanes);
 HWY_EXPORT(TurnFractions);
 HWY_EXPORT(RampColours);
+HWY_EXPORT(CapsuleRows);
 
 void Fill24(uint8_t* p, int32_t n, uint32_t word) {
     HWY_DYNAMIC_DISPATCH(Fill24)(p, n, word);
@@ -633,6 +740,10 @@ void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
 void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
     HWY_DYNAMIC_DISPATCH(RampColours)(t, n, run, tolerance, colours, unsure);
+}
+
+void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi) {
+    HWY_DYNAMIC_DISPATCH(CapsuleRows)(capsule, firstCentre, n, lo, hi);
 }
 
 } // namespace myimage::rows

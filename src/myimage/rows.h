@@ -39,6 +39,15 @@ struct TRampRun {
     double Hi = 0;
 };
 
+// A wide pen's reach about one segment from A to B: every point within R of it. Length is
+// the segment's length (std::hypot) and U its direction, when Length > 0.
+struct TCapsule {
+    double AX = 0, AY = 0, BX = 0, BY = 0;
+    double R = 0;
+    double Length = 0;
+    double UX = 0, UY = 0;
+};
+
 // n 24-bit pixels of one colour.
 void Fill24(uint8_t* p, int32_t n, uint32_t word);
 
@@ -82,6 +91,10 @@ void TurnFractions(double dy, int32_t first, int32_t n, double* t);
 void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
                  const TPlanes& colours, uint8_t* unsure);
 
+// For the rows whose centres lie at firstCentre + i, i = 0..n - 1: lo[i] and hi[i], the
+// x-range of the row inside the capsule, where lo[i] <= hi[i]; else the row misses it.
+void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi);
+
 namespace scalar {
 void Fill24(uint8_t* p, int32_t n, uint32_t word);
 void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key);
@@ -95,6 +108,7 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
 void TurnFractions(double dy, int32_t first, int32_t n, double* t);
 void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
                  const TPlanes& colours, uint8_t* unsure);
+void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi);
 } // namespace scalar
 
 } // namespace myimage::rows

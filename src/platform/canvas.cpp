@@ -408,68 +408,6 @@ void Scratch::composite(TBitmap& bitmap, const Box& box, const QImage& image, QP
     }
 }
 
-// The pen's reach about one segment a-b: every point within r of it. A capsule is
-// convex, so its cut with a row is one interval: the union of the cuts of the two end
-// discs and of the band along the segment. What depends on the segment alone is worked
-// out once, as a wide pen's spiral crosses some forty rows per segment.
-class Capsule {
-  public:
-    Capsule(QPointF a, QPointF b, double r)
-        : a_(a), b_(b), r_(r), length_(std::hypot(b.x() - a.x(), b.y() - a.y())) {
-        if (length_ > 0) {
-            ux_ = (b.x() - a.x()) / length_;
-            uy_ = (b.y() - a.y()) / length_;
-        }
-    }
-
-    // The x-range of row centre yc inside the capsule, if any.
-    bool Row(double yc, double& lo, double& hi) const {
-        lo = std::numeric_limits<double>::infinity();
-        hi = -lo;
-        for (const QPointF& end : {a_, b_}) {
-            const double dy = yc - end.y();
-            if (std::abs(dy) <= r_) {
-                const double dx = std::sqrt(r_ * r_ - dy * dy);
-                lo = std::min(lo, end.x() - dx);
-                hi = std::max(hi, end.x() + dx);
-            }
-        }
-        if (length_ > 0) {
-            // Along the segment t = (x - ax) ux + (yc - ay) uy in [0, length], across it
-            // s = -(x - ax) uy + (yc - ay) ux in [-r, r]: each bounds x linearly.
-            const double dy = yc - a_.y();
-            double bandLo = -std::numeric_limits<double>::infinity(), bandHi = -bandLo;
-            auto bound = [&](double slope, double constant, double from, double to) {
-                // from <= slope * dx + constant <= to, with dx = x - ax
-                if (slope == 0) {
-                    if (constant < from || constant > to)
-                        bandHi = -std::numeric_limits<double>::infinity();
-                    return;
-                }
-                double x1 = (from - constant) / slope + a_.x(),
-                       x2 = (to - constant) / slope + a_.x();
-                if (x1 > x2)
-                    std::swap(x1, x2);
-                bandLo = std::max(bandLo, x1);
-                bandHi = std::min(bandHi, x2);
-            };
-            bound(ux_, dy * uy_, 0, length_);
-            bound(-uy_, dy * ux_, -r_, r_);
-            if (bandLo <= bandHi) {
-                lo = std::min(lo, bandLo);
-                hi = std::max(hi, bandHi);
-            }
-        }
-        return lo <= hi;
-    }
-
-  private:
-    QPointF a_, b_;
-    double r_;
-    double length_;
-    double ux_ = 0, uy_ = 0;
-};
-
 // floor and ceil of a value already clamped to a small range, without a call into libm.
 int64_t floorOf(double v) {
     const auto i = int64_t(v);
@@ -521,19 +459,30 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
         }
     };
     // The span last written on each row; none yet where from > to.
-    std::vector<int64_t> lastFrom(size_t(bitmap.Height()), 1), lastTo(size_t(bitmap.Height()), 0);
+    const auto height = size_t(bitmap.Height());
+    std::vector<int64_t> lastFrom(height, 1), lastTo(height, 0);
+    std::vector<double> los(height), his(height);
     const double r = width / 2.0;
     const double right = double(bitmap.Width());
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [a, b] = wideSegment(points[i], points[i + 1], width);
-        const Capsule capsule(a, b, r);
+        rows::TCapsule capsule{a.x(), a.y(), b.x(), b.y(), r};
+        capsule.Length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (capsule.Length > 0) {
+            capsule.UX = (b.x() - a.x()) / capsule.Length;
+            capsule.UY = (b.y() - a.y()) / capsule.Length;
+        }
         const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
         const int64_t firstRow = std::max<int64_t>(int64_t(std::ceil(top - 0.5)), 0);
         const int64_t lastRow =
             std::min<int64_t>(int64_t(std::floor(bottom - 0.5)), bitmap.Height() - 1);
+        if (firstRow > lastRow)
+            continue;
+        rows::CapsuleRows(capsule, double(firstRow) + 0.5, int32_t(lastRow - firstRow + 1),
+                          los.data(), his.data());
         for (int64_t y = firstRow; y <= lastRow; ++y) {
-            double lo, hi;
-            if (!capsule.Row(double(y) + 0.5, lo, hi))
+            const double lo = los[size_t(y - firstRow)], hi = his[size_t(y - firstRow)];
+            if (!(lo <= hi))
                 continue;
             // Pixel x is in when its centre x + 0.5 lies in [lo, hi]; clamped to just
             // outside the bitmap first, which leaves the cut the same.

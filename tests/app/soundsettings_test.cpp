@@ -173,7 +173,8 @@ TEST_F(SoundSettingsTest, EveryOfferedSoundPlaysAndComesBackAfterARestart) {
         for (const char* f : files)
             Touch(f);
         Start();
-        ASSERT_EQ(SoundItems(), (std::vector<std::string>{"&Mute", "alarm01", "Alarm02", "alarm03"}))
+        ASSERT_EQ(SoundItems(),
+                  (std::vector<std::string>{"&Mute", "alarm01", "Alarm02", "alarm03"}))
             << file;
         form->MI_Set->actions()[i + 1]->trigger();
         ASSERT_FALSE(sound.requests.empty()) << file;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -193,6 +194,72 @@ TEST_P(RowKernels, AlphaMixesMatchScalarOverClearAndOpaqueStretches) {
                                               << bytesPerPixel << " composite " << composite;
                 }
             }
+}
+
+rows::TCapsule capsuleOf(double ax, double ay, double bx, double by, double r) {
+    rows::TCapsule c{ax, ay, bx, by, r};
+    c.Length = std::hypot(bx - ax, by - ay);
+    if (c.Length > 0) {
+        c.UX = (bx - ax) / c.Length;
+        c.UY = (by - ay) / c.Length;
+    }
+    return c;
+}
+
+// A wide pen's segments: slanted, level, upright and of no length, pens odd and even,
+// rows above, across and below each, every count of rows up to a few vectors.
+TEST_P(RowKernels, CapsuleRowsMatchScalarForEverySegmentKind) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> coordinate(-20, 80);
+    // Pixel centres, as for odd pens, and anywhere, as the even pens' shifted paths lie.
+    bool centres = true;
+    const auto pixel = [&] {
+        const double x = coordinate(random);
+        return centres ? std::floor(x) + 0.5 : x;
+    };
+    for (int32_t trial = 0; trial < 400; ++trial) {
+        centres = trial % 2 == 0;
+        const double ax = pixel(), ay = pixel(), r = double(1 + trial % 30) / 2;
+        const double bxs[] = {pixel(), ax, pixel(), ax};
+        const double bys[] = {pixel(), pixel(), ay, ay};
+        for (int32_t kind = 0; kind < 4; ++kind) {
+            const rows::TCapsule c = capsuleOf(ax, ay, bxs[kind], bys[kind], r);
+            const double first = std::floor(std::min(ay, bys[kind]) - r) - 3.5 + trial % 5;
+            for (int32_t n = 1; n <= kMostWidth; n += 1 + trial % 3) {
+                const auto rows = static_cast<size_t>(n);
+                std::vector<double> lo(rows), hi(rows), slo(rows), shi(rows);
+                rows::CapsuleRows(c, first, n, lo.data(), hi.data());
+                rows::scalar::CapsuleRows(c, first, n, slo.data(), shi.data());
+                for (int32_t i = 0; i < n; ++i) {
+                    ASSERT_EQ(lo[size_t(i)] <= hi[size_t(i)], slo[size_t(i)] <= shi[size_t(i)])
+                        << "trial " << trial << " kind " << kind << " row " << i;
+                    if (slo[size_t(i)] <= shi[size_t(i)]) {
+                        ASSERT_EQ(lo[size_t(i)], slo[size_t(i)])
+                            << "trial " << trial << " row " << i;
+                        ASSERT_EQ(hi[size_t(i)], shi[size_t(i)])
+                            << "trial " << trial << " row " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The cut of a row is what the geometry says: a level segment of pen 4 from (10.5, 20.5)
+// to (30.5, 20.5) spans x 8.5..32.5 on its own row, only its end discs' width two rows
+// off, and misses rows more than 2 away.
+TEST_P(RowKernels, CapsuleRowsCutALevelSegment) {
+    const rows::TCapsule c = capsuleOf(10.5, 20.5, 30.5, 20.5, 2);
+    double lo[8], hi[8];
+    rows::CapsuleRows(c, 16.5, 8, lo, hi);
+    EXPECT_GT(lo[0], hi[0]); // y 16.5: 4 away
+    EXPECT_GT(lo[1], hi[1]); // 3 away
+    EXPECT_EQ(lo[2], 10.5);  // 2 away: the discs' tips and the band's edge
+    EXPECT_EQ(hi[2], 30.5);
+    EXPECT_EQ(lo[4], 8.5); // its own row
+    EXPECT_EQ(hi[4], 32.5);
+    EXPECT_DOUBLE_EQ(lo[3], 10.5 - std::sqrt(3.0));
+    EXPECT_GT(lo[7], hi[7]);
 }
 
 TEST_P(RowKernels, ToOpaque32MatchesScalarForEveryLength) {
