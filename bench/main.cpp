@@ -73,7 +73,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             return;
         std::printf("\n%-48s %12s %12s %8s %6s\n", "benchmark", "time", "baseline", "ratio",
                     "goal");
-        for (const std::string& name : order_) {
+        // By name: repetitions shuffled together arrive in no useful order.
+        std::vector<std::string> names = order_;
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
             auto c = comparisons_.find(name);
             if (c == comparisons_.end())
                 continue;
