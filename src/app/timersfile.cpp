@@ -1,8 +1,6 @@
 #include "app/timersfile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <array>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "platform/savefile.h"
 
 namespace {
 
@@ -306,26 +306,8 @@ std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
 
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {
     const std::string text = FormatTimers(timers);
-    const QString name = QString::fromStdString(path);
-    QSaveFile file(name);
-    // As settings.dat: where only the file itself may be written, not its directory, it is
-    // written in place, which keeps the file if not its old text on a failure.
-    const QFileInfo info(name);
-    file.setDirectWriteFallback(!QFileInfo(info.absolutePath()).isWritable() && info.isWritable());
-    auto fail = [&] {
-        // A short write leaves Qt's error unset; errno then holds the system's reason.
-        const std::string reason =
-            file.error() != QFileDevice::NoError ? file.errorString().toStdString() : Reason();
-        throw TTimersFileError(reason);
-    };
-    errno = 0;
-    // Unbuffered, so that a short write (a full disk) is seen before the commit.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-        fail(); // the temporary file is dropped; timers.dat stays as it was
-    if (!file.commit())
-        fail();
+    if (const auto reason = SaveWholeFile(path, text))
+        throw TTimersFileError(*reason);
 }
 
 std::string SetAsideTimersFile(const std::string& path) {
