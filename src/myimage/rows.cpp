@@ -742,6 +742,16 @@ void RampColours(const double* t, int32_t n, const TRampRun& run, double toleran
     HWY_DYNAMIC_DISPATCH(RampColours)(t, n, run, tolerance, colours, unsure);
 }
 
+TCapsule CapsuleOf(double ax, double ay, double bx, double by, double r) {
+    TCapsule c{ax, ay, bx, by, r};
+    c.Length = std::hypot(bx - ax, by - ay);
+    if (c.Length > 0) {
+        c.UX = (bx - ax) / c.Length;
+        c.UY = (by - ay) / c.Length;
+    }
+    return c;
+}
+
 void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi) {
     HWY_DYNAMIC_DISPATCH(CapsuleRows)(capsule, firstCentre, n, lo, hi);
 }

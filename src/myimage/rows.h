@@ -91,6 +91,9 @@ void TurnFractions(double dy, int32_t first, int32_t n, double* t);
 void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
                  const TPlanes& colours, uint8_t* unsure);
 
+// The capsule of the segment from (ax, ay) to (bx, by) for a pen of radius r.
+TCapsule CapsuleOf(double ax, double ay, double bx, double by, double r);
+
 // For the rows whose centres lie at firstCentre + i, i = 0..n - 1: lo[i] and hi[i], the
 // x-range of the row inside the capsule, where lo[i] <= hi[i]; else the row misses it.
 void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi);

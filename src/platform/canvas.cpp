@@ -466,12 +466,7 @@ void StrokeWide(TBitmap& bitmap, std::span<const TPoint> points, int32_t width, 
     const double right = double(bitmap.Width());
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const auto [a, b] = wideSegment(points[i], points[i + 1], width);
-        rows::TCapsule capsule{a.x(), a.y(), b.x(), b.y(), r};
-        capsule.Length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (capsule.Length > 0) {
-            capsule.UX = (b.x() - a.x()) / capsule.Length;
-            capsule.UY = (b.y() - a.y()) / capsule.Length;
-        }
+        const rows::TCapsule capsule = rows::CapsuleOf(a.x(), a.y(), b.x(), b.y(), r);
         const double top = std::min(a.y(), b.y()) - r, bottom = std::max(a.y(), b.y()) + r;
         const int64_t firstRow = std::max<int64_t>(int64_t(std::ceil(top - 0.5)), 0);
         const int64_t lastRow =

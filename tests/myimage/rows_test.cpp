@@ -196,16 +196,6 @@ TEST_P(RowKernels, AlphaMixesMatchScalarOverClearAndOpaqueStretches) {
             }
 }
 
-rows::TCapsule capsuleOf(double ax, double ay, double bx, double by, double r) {
-    rows::TCapsule c{ax, ay, bx, by, r};
-    c.Length = std::hypot(bx - ax, by - ay);
-    if (c.Length > 0) {
-        c.UX = (bx - ax) / c.Length;
-        c.UY = (by - ay) / c.Length;
-    }
-    return c;
-}
-
 // A wide pen's segments: slanted, level, upright and of no length, pens odd and even,
 // rows above, across and below each, every count of rows up to a few vectors.
 TEST_P(RowKernels, CapsuleRowsMatchScalarForEverySegmentKind) {
@@ -223,7 +213,7 @@ TEST_P(RowKernels, CapsuleRowsMatchScalarForEverySegmentKind) {
         const double bxs[] = {pixel(), ax, pixel(), ax};
         const double bys[] = {pixel(), pixel(), ay, ay};
         for (int32_t kind = 0; kind < 4; ++kind) {
-            const rows::TCapsule c = capsuleOf(ax, ay, bxs[kind], bys[kind], r);
+            const rows::TCapsule c = rows::CapsuleOf(ax, ay, bxs[kind], bys[kind], r);
             const double first = std::floor(std::min(ay, bys[kind]) - r) - 3.5 + trial % 5;
             for (int32_t n = 1; n <= kMostWidth; n += 1 + trial % 3) {
                 const auto rows = static_cast<size_t>(n);
@@ -249,7 +239,7 @@ TEST_P(RowKernels, CapsuleRowsMatchScalarForEverySegmentKind) {
 // to (30.5, 20.5) spans x 8.5..32.5 on its own row, only its end discs' width two rows
 // off, and misses rows more than 2 away.
 TEST_P(RowKernels, CapsuleRowsCutALevelSegment) {
-    const rows::TCapsule c = capsuleOf(10.5, 20.5, 30.5, 20.5, 2);
+    const rows::TCapsule c = rows::CapsuleOf(10.5, 20.5, 30.5, 20.5, 2);
     double lo[8], hi[8];
     rows::CapsuleRows(c, 16.5, 8, lo, hi);
     EXPECT_GT(lo[0], hi[0]); // y 16.5: 4 away
