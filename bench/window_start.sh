@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up to a window on screen under Xvfb: the real program (a copy, beside its sounds
-# and a settings.dat of the largest size) against the minimal Qt window with a menu bar.
+# Start-up to a window on screen under Xvfb: the real program (a copy, beside its sounds)
+# against the minimal Qt window with a menu bar, twice: as a fresh install starts it (no
+# settings.dat: the size the screen suggests) and with a settings.dat of the largest size.
 #   bench/window_start.sh BUILD_DIR [RUNS]
 set -euo pipefail
 
@@ -15,8 +16,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cp "$build"/src/app/* "$work/"
-printf 'SizeIndex=5\r\n' >"$work/settings.dat"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
+echo "fresh start, the size the screen suggests:"
+"$build/bench/window_start_bench" "$work/tarnbell" "$build/bench/minimal_window" "$runs"
+printf 'SizeIndex=5\r\n' >"$work/settings.dat"
+echo "largest size:"
 "$build/bench/window_start_bench" "$work/tarnbell" "$build/bench/minimal_window" "$runs"

@@ -313,7 +313,9 @@ void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& time
 std::string SetAsideTimersFile(const std::string& path) {
     const QString from = QString::fromStdString(path);
     for (int n = 1; n <= kMaxSetAside; ++n) {
-        const std::string aside = path + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        std::string aside = path + ".bad";
+        if (n > 1)
+            aside.append(".").append(std::to_string(n));
         const QString to = QString::fromStdString(aside);
         if (QFile::exists(to))
             continue;
