@@ -49,14 +49,7 @@ counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:[0-9]{2}$'; }
 wait_for counting || fail "the timer did not start"
 # When the alarm rings the title goes back to the program's name.
 ringing() { [ "$(xdotool getwindowname "$window")" = Tarnbell ]; }
-wait_up_to_75() {
-  for _ in $(seq 750); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-wait_up_to_75 ringing || fail "the alarm did not ring"
+wait_up_to 75 ringing || fail "the alarm did not ring"
 
 click_run # Reset
 drag_one_minute
