@@ -188,14 +188,15 @@ TEST_F(LayoutTest, SizeCommandsResizeEveryTimerAndKeepTheirState) {
     EXPECT_EQ(form->ClientWidth(), 390);
 }
 
-// The shared pictures depend on the size alone: the same size set again keeps them, and
-// a size changed there and back draws them afresh, as they were.
+// The shared pictures depend on the size alone: the same size set again keeps them as they
+// are (a mark left on one survives), and a size changed there and back draws them afresh,
+// as they were.
 TEST_F(LayoutTest, PicturesAreDrawnAgainOnlyForAnotherSize) {
     Build(1, false);
-    const uint8_t* white = FaceWhite.Bits;
-    const std::vector<uint8_t> drawn(white, white + FaceWhite.ImageSize);
+    const std::vector<uint8_t> drawn(FaceWhite.Bits, FaceWhite.Bits + FaceWhite.ImageSize);
+    FaceWhite.Bits[0] ^= 0xFF;
     SetClockSize(172, true, true);
-    EXPECT_EQ(FaceWhite.Bits, white);
+    EXPECT_EQ(FaceWhite.Bits[0], drawn[0] ^ 0xFF) << "drawn again at the same size";
     form->MI_SizeIncClick();
     EXPECT_EQ(FaceWhite.Width, 215);
     EXPECT_EQ(FaceAlarm.Width, 215);
