@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "filesizelimit.h"
 
 namespace fs = std::filesystem;
 
@@ -97,22 +97,18 @@ TEST_F(SettingsFileTest, WritesTheThreeLinesAndReadsThemBack) {
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
     WriteSettingsFile(path, {false, "alarm01", 2});
     const std::string before = Content();
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = saved;
-    tiny.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     bool failed = false;
     std::string message;
-    try {
-        WriteSettingsFile(path, {true, "a-much-longer-sound-name", 5});
-    } catch (const TSettingsError& e) {
-        failed = true;
-        message = e.what();
+    {
+        const TFileSizeLimit limit(8);
+        ASSERT_TRUE(limit.IsSet());
+        try {
+            WriteSettingsFile(path, {true, "a-much-longer-sound-name", 5});
+        } catch (const TSettingsError& e) {
+            failed = true;
+            message = e.what();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(failed);
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_EQ(Content(), before);

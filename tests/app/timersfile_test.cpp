@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include "filesizelimit.h"
 
 namespace fs = std::filesystem;
 
@@ -198,20 +198,16 @@ TEST_F(TimersFileTest, WritesAndReadsBack) {
 TEST_F(TimersFileTest, FailedWriteKeepsTheOldFile) {
     WriteTimersFile(path, {Stopped(0, 5, 0, "Tea")});
     const std::string before = Content(path);
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     bool failed = false;
-    try {
-        WriteTimersFile(path, {Stopped(0, 5, 0, "a much longer note")});
-    } catch (const TTimersFileError&) {
-        failed = true;
+    {
+        const TFileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsSet());
+        try {
+            WriteTimersFile(path, {Stopped(0, 5, 0, "a much longer note")});
+        } catch (const TTimersFileError&) {
+            failed = true;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(failed);
     EXPECT_EQ(Content(path), before);
 }

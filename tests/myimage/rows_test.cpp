@@ -397,6 +397,18 @@ int32_t extent(std::mt19937& random, int32_t size) {
     return int32_t(random() % uint32_t(size + 12));
 }
 
+// CopyArea of a random block under a random clip; with stretch, now and then from a source
+// one column wide, repeated across the block.
+void randomCopyArea(std::mt19937& r, TPixelBuffer& d, const TPixelBuffer& s, bool stretch) {
+    TClipRect clip;
+    InitClipRect(clip, position(r, d.Width), position(r, d.Height), extent(r, d.Width),
+                 extent(r, d.Height));
+    const int32_t w = extent(r, d.Width), h = extent(r, d.Height);
+    const int32_t sourceWidth = stretch && r() % 4 == 0 ? 1 : w;
+    CopyArea(d, position(r, d.Width), position(r, d.Height), w, h, s, position(r, s.Width),
+             position(r, s.Height), sourceWidth, h, clip);
+}
+
 const OperationCase kOperations[] = {
     {"FillRectangle24", 3, 3,
      [](std::mt19937& r, TPixelBuffer& d, const TPixelBuffer&) {
@@ -419,12 +431,7 @@ const OperationCase kOperations[] = {
      }},
     {"CopyAreaAlphaOnto24", 3, 4,
      [](std::mt19937& r, TPixelBuffer& d, const TPixelBuffer& s) {
-         TClipRect clip;
-         InitClipRect(clip, position(r, d.Width), position(r, d.Height), extent(r, d.Width),
-                      extent(r, d.Height));
-         const int32_t w = extent(r, d.Width), h = extent(r, d.Height);
-         CopyArea(d, position(r, d.Width), position(r, d.Height), w, h, s, position(r, s.Width),
-                  position(r, s.Height), r() % 4 ? w : 1, h, clip);
+         randomCopyArea(r, d, s, true);
      }},
     {"CopyAreaAlphaOnto32", 4, 4,
      [](std::mt19937& r, TPixelBuffer& d, const TPixelBuffer& s) {
@@ -436,12 +443,7 @@ const OperationCase kOperations[] = {
      }},
     {"CopyArea24", 3, 3,
      [](std::mt19937& r, TPixelBuffer& d, const TPixelBuffer& s) {
-         TClipRect clip;
-         InitClipRect(clip, position(r, d.Width), position(r, d.Height), extent(r, d.Width),
-                      extent(r, d.Height));
-         const int32_t w = extent(r, d.Width), h = extent(r, d.Height);
-         CopyArea(d, position(r, d.Width), position(r, d.Height), w, h, s, position(r, s.Width),
-                  position(r, s.Height), w, h, clip);
+         randomCopyArea(r, d, s, false);
      }},
     {"SeedFill", 3, 3,
      [](std::mt19937& r, TPixelBuffer& d, const TPixelBuffer&) {
