@@ -263,11 +263,11 @@ void TF_Main::L_Comment0Click(QObject* sender) {
 }
 
 void TF_Main::T_BlinkTimerTimer() {
-    bool ringing = false;
+    const TTimerSlot* ringing = nullptr;
     for (int32_t i = 0; i < SlotCount; ++i) {
         if (SlotRings(Slots[i])) {
-            DrawRingingFace(Slots[i]); // the face blends in the alarm face by BlinkLevel
-            ringing = true;
+            DrawRingingFace(Slots[i], ringing); // the face blends in the alarm face by BlinkLevel
+            ringing = &Slots[i];
         }
     }
     StepBlinkLevel();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "app/alarmnotice.h"
@@ -198,12 +199,23 @@ void DrawSlotFace(TTimerSlot& slot) {
     DrawClockFace({slot.Face, slot.Remaining, slot.Counting, slot.HandPoints, slot.ClockImage});
 }
 
-void DrawRingingFace(TTimerSlot& slot) {
+void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick) {
     const TRingingFrame frame{std::clamp(BlinkLevel, 0, 100), slot.Face.Bits, slot.Face.Width,
                               ButtonFaceColor()};
     if (slot.RingingFrame == frame)
         return;
-    DrawSlotFace(slot);
+    const bool sameFrame = drawnThisTick && drawnThisTick != &slot &&
+                           drawnThisTick->RingingFrame.Level == frame.Level &&
+                           drawnThisTick->RingingFrame.Width == frame.Width &&
+                           drawnThisTick->RingingFrame.Colour == frame.Colour &&
+                           drawnThisTick->Face.ImageSize == slot.Face.ImageSize;
+    if (!sameFrame) {
+        DrawSlotFace(slot);
+    } else {
+        std::memcpy(slot.Face.Bits, drawnThisTick->Face.Bits, size_t(slot.Face.ImageSize));
+        slot.HandPoints = drawnThisTick->HandPoints;
+        slot.ClockImage->Refresh();
+    }
     slot.RingingFrame = frame;
 }
 

@@ -112,8 +112,9 @@ void DrawSlotFace(TTimerSlot& slot);
 
 // The blink timer's redraw of a ringing face, which shows nothing but the blink level:
 // while the level rests at either end of its swing the picture would come out the same,
-// so it is neither drawn nor shown again.
-void DrawRingingFace(TTimerSlot& slot);
+// so it is neither drawn nor shown again. Every ringing face of one size is the same
+// picture, so one that another slot has just drawn is copied rather than drawn again.
+void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick = nullptr);
 
 // The blink timer's period, and the ticks of one whole swing of BlinkLevel.
 constexpr int32_t kBlinkIntervalMs = 40;

@@ -111,13 +111,16 @@ bool TImageControl::writeToDevice(QPainter& painter, const QRegion& region) {
     const TBitmap& picture = Picture();
     const QRect pictureRect(0, 0, picture.Width(), picture.Height());
     const QRect targetRect = target->rect().translated(-offset);
+    // One detach for the whole paint: scanLine() checks for sharing on every row.
+    uchar* const targetBits = target->bits();
+    const qsizetype targetStride = target->bytesPerLine();
     for (const QRect& dirty : region) {
         const QRect part = dirty & pictureRect & targetRect;
         for (int32_t y = part.top(); y <= part.bottom(); ++y) {
             const uint8_t* src = picture.Bits() +
                                  intptr_t(picture.Height() - 1 - y) * picture.Stride() +
                                  intptr_t(part.left()) * picture.BytesPerPixel();
-            auto* dst = reinterpret_cast<uint32_t*>(target->scanLine(y + offset.y())) +
+            auto* dst = reinterpret_cast<uint32_t*>(targetBits + (y + offset.y()) * targetStride) +
                         part.left() + offset.x();
             ConvertRow(src, picture.BytesPerPixel(), kNoKey, dst, part.width());
         }

@@ -406,6 +406,41 @@ TEST_F(SlotTest, BlinkTickRedrawsARingingFaceOnlyWhenItsLevelChanges) {
     }
 }
 
+// Ringing faces of one size are one picture: a tick draws it once and copies it to the
+// others. Each must still come out as its own drawing at that level would, including a
+// face that starts ringing while the others rest at the end of the swing.
+TEST_F(SlotTest, EveryRingingFaceShowsItsOwnDrawingOfTheLevel) {
+    form->MI_TimerAddClick();
+    form->MI_TimerAddClick();
+    MakeRing(0);
+    MakeRing(1);
+    SetTime(2, 0, 5, 0);
+    const auto freshDrawing = [](TTimerSlot& slot) {
+        const std::vector<uint8_t> shown = FaceBytes(slot);
+        const THandPoints hand = slot.HandPoints;
+        slot.HandPoints = {};
+        const int32_t level = BlinkLevel;
+        DrawSlotFace(slot);
+        BlinkLevel = level;
+        EXPECT_EQ(slot.HandPoints, hand);
+        return FaceBytes(slot) == shown;
+    };
+    for (const int32_t level : {30, 100, 140}) {
+        BlinkLevel = level;
+        form->T_BlinkTimerTimer();
+        BlinkLevel = level;
+        EXPECT_TRUE(freshDrawing(Slots[1])) << "level " << level;
+        EXPECT_NE(FaceBytes(Slots[2]), FaceBytes(Slots[1])) << "a set face is not ringing";
+        form->T_BlinkTimerTimer(); // draws the two again: the fresh drawings were not a tick's
+    }
+    MakeRing(2);
+    BlinkLevel = 150; // resting at full red: slots 0 and 1 are not drawn this tick
+    form->T_BlinkTimerTimer();
+    BlinkLevel = 150;
+    EXPECT_TRUE(freshDrawing(Slots[2]));
+    EXPECT_TRUE(freshDrawing(Slots[0]));
+}
+
 // Keys typed into another program must never land on a timer's buttons: the window comes
 // back and rises, but the active window stays the other one.
 TEST_F(SlotTest, RestoreTimerBringsTheWindowBackWithoutTakingTheFocus) {
