@@ -13,11 +13,14 @@ fi
 build=$1
 runs=${2:-15}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The runtime directory on tmpfs, as a desktop session's /run/user/UID is: the lock that
+# keeps one copy running is synced to its disk, which on a real disk costs milliseconds.
+runtime=$(mktemp -d -p /dev/shm)
+trap 'rm -rf "$work" "$runtime"' EXIT
 
 cp "$build"/src/app/* "$work/"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
 
 echo "fresh start, the size the screen suggests:"
 "$build/bench/window_start_bench" "$work/tarnbell" "$build/bench/minimal_window" "$runs"

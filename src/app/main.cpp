@@ -4,9 +4,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/about.h"
 #include "app/apptitle.h"
-#include "app/comment.h"
 #include "app/mainwindow.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
@@ -24,7 +22,6 @@ int main(int argc, char** argv) {
     // window class from the application name, Wayland the app id from the desktop file name.
     QApplication::setApplicationName(kAppId);
     QGuiApplication::setDesktopFileName(kAppId);
-    QApplication::setWindowIcon(ProgramIcon());
     Application.SetName(kAppTitle);
     // One copy per directory of kept files: a second start brings the first one forward.
     // Start-up works the program directory out again, the same way.
@@ -47,18 +44,11 @@ int main(int argc, char** argv) {
         ShowError(error.what());
         return 1;
     }
-    const auto comment = std::make_unique<TF_Comment>(mainWindow.get());
-    F_Comment = comment.get();
-    const auto about = std::make_unique<TF_About>(mainWindow.get());
-    F_About = about.get();
     QObject::connect(&instance, &TSingleInstance::Summoned, mainWindow.get(), [&mainWindow] {
         Application.Restore();
         mainWindow->raise();
         mainWindow->activateWindow(); // the user asked for it by starting the program
     });
     mainWindow->show();
-    const int result = EndedBySystem() ? 0 : app.exec();
-    F_About = nullptr;
-    F_Comment = nullptr;
-    return result;
+    return EndedBySystem() ? 0 : app.exec();
 }

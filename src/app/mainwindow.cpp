@@ -1,8 +1,10 @@
 #include "app/mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -74,6 +76,10 @@ TF_Main::TF_Main() {
 }
 
 TF_Main::~TF_Main() {
+    if (F_Comment && F_Comment->parent() == this)
+        F_Comment = nullptr;
+    if (F_About && F_About->parent() == this)
+        F_About = nullptr;
     if (F_Main != this)
         return; // the globals belong to a newer window
     SetNoticeActionHandler({});
@@ -89,7 +95,6 @@ void TF_Main::setUpDesign() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
 
     const QList<QAction*> timerItems = MI_Timer->actions();
     std::vector<QAction*> separators;
@@ -341,4 +346,22 @@ void TF_Main::closeEvent(QCloseEvent* event) {
     bool canClose = true;
     FormCloseQuery(canClose);
     event->setAccepted(canClose);
+}
+
+void TF_Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (startUpFinished_)
+        return;
+    startUpFinished_ = true;
+    // Queued: the window is mapped by then, so start-up waits on neither.
+    QTimer::singleShot(0, this, &TF_Main::finishStartUp);
+}
+
+void TF_Main::finishStartUp() {
+    QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
+    if (!F_Comment)
+        F_Comment = new TF_Comment(this);
+    if (!F_About)
+        F_About = new TF_About(this);
 }

@@ -68,9 +68,14 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void setUpDesign();
+    // The icon and the two dialogs: made once the window is on screen, as the first frame
+    // needs neither.
+    void finishStartUp();
+    bool startUpFinished_ = false;
     std::chrono::nanoseconds blinkRestingSince_{0};
     void FormCreate();
     void FormDestroy();

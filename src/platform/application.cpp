@@ -66,6 +66,7 @@ TMessageBoxFunction& Replacement() {
 
 int QtMessageBox(const TMessageRequest& request) {
     QMessageBox box(Application.MainForm());
+    box.setWindowIcon(ProgramIcon()); // also for an error shown before the main window
     box.setWindowTitle(QString::fromStdString(request.Caption));
     box.setText(QString::fromStdString(request.Text));
     switch (request.Icon) {

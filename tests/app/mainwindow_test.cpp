@@ -1,11 +1,13 @@
 #include "app/mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 
 #include <gtest/gtest.h>
 
 #include "app/about.h"
+#include "app/comment.h"
 #include "app/handsetting.h"
 #include "app/maker.h"
 #include "face/dotsprites.h"
@@ -34,16 +36,32 @@ TEST_F(StartUpTest, ShowsOneStoppedTimerWithAddEnabledAndRemoveDisabled) {
     EXPECT_GT(DotSheet.Width, 0);
 }
 
-// Without an icon of their own, windows show the window manager's blank placeholder.
-TEST_F(StartUpTest, MainWindowAndBothDialogsCarryTheProgramIcon) {
+// Without an icon of their own, windows show the window manager's blank placeholder. The
+// icon and the dialogs come just after the window is on screen, and go with it.
+TEST_F(StartUpTest, MainWindowAndBothDialogsCarryTheProgramIconOnceShown) {
     MakeWindow();
-    const TF_Comment comment;
-    const TF_About about;
+    EXPECT_EQ(F_Comment, nullptr);
+    EXPECT_EQ(F_About, nullptr);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(F_Comment, nullptr);
+    ASSERT_NE(F_About, nullptr);
     const qint64 program = ProgramIcon().cacheKey();
     EXPECT_FALSE(ProgramIcon().isNull());
     EXPECT_EQ(form->windowIcon().cacheKey(), program);
-    EXPECT_EQ(comment.windowIcon().cacheKey(), program);
-    EXPECT_EQ(about.windowIcon().cacheKey(), program);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), program);
+    EXPECT_EQ(F_Comment->windowIcon().cacheKey(), program);
+    EXPECT_EQ(F_About->windowIcon().cacheKey(), program);
+    EXPECT_EQ(F_Comment->parent(), form.get());
+
+    const TF_Comment* const first = F_Comment;
+    form->hide();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(F_Comment, first) << "made once";
+    form.reset();
+    EXPECT_EQ(F_Comment, nullptr);
+    EXPECT_EQ(F_About, nullptr);
 }
 
 // A drag or a pulse left over from an earlier window must not carry into a new one.
