@@ -7,6 +7,7 @@
 #include "app/sizepictures.h"
 #include "face/clockface.h"
 #include "face/dotsprites.h"
+#include "face/faceskin.h"
 #include "layout/metrics.h"
 #include "myimage/png.h"
 #include "ratio.h"
@@ -46,6 +47,7 @@ void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
         DrawClockFace({buffer, face.remaining, face.counting, points, &clock});
         benchmark::ClobberMemory();
     }
+    ForgetAlarmSkin(); // its picture goes with this function
     Compare(state, MemsetBaseline(FaceBytes(size)), size == 1000 ? 8 : 0);
 }
 

@@ -197,7 +197,7 @@ void TF_Main::FormDestroy() {
     ResetSlots();
     HandLayer = {};
     FaceWhite = {};
-    FaceAlarm = {};
+    ForgetAlarmSkin();
     DigitBackground = {};
 }
 

@@ -18,8 +18,7 @@ void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32
     PrepareImageBuffer(pictures.DrawHand, HandLayer, faceSize);
     DrawFaceSkin(pictures.SkinFaceWhite, faceSize, false);
     AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
-    DrawFaceSkin(pictures.SkinFaceAlarm, faceSize, true);
-    AttachBitmap(pictures.SkinFaceAlarm.Picture(), FaceAlarm);
+    WaitWithAlarmSkin(pictures.SkinFaceAlarm, faceSize);
     DrawDigitBackground(pictures.SkinDigitBkg);
     AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);
 }

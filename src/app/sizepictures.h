@@ -18,6 +18,6 @@ struct TSizePictures {
 void PrepareImageBuffer(TPictureHolder& image, myimage::TPixelBuffer& buffer, int32_t side);
 
 // Computes Metrics for clockSize and FaceMetrics for faceSize, the clock size in device
-// pixels, then repaints the shared pictures at faceSize and binds HandLayer, FaceWhite,
-// FaceAlarm and DigitBackground to them.
+// pixels, then repaints the shared pictures at faceSize and binds HandLayer, FaceWhite
+// and DigitBackground to them; the alarm face waits for the first ringing face.
 void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize);

@@ -67,10 +67,14 @@ void ApplyLine(TF_Main& form, const TSettingsLine& line) {
             UpdateMuteLabel(form);
         }
         break;
-    case TSettingsKey::SizeIndex:
-        SizeIndex = ClampSizeIndex(ParseStoredInteger(line.Value));
+    case TSettingsKey::SizeIndex: {
+        const int32_t index = ClampSizeIndex(ParseStoredInteger(line.Value));
+        if (index == SizeIndex && ClockSize == SizeLadder[index])
+            break; // start-up has laid the window out at the stored size already
+        SizeIndex = index;
         SetClockSize(SizeLadder[SizeIndex], true, true);
         break;
+    }
     }
 }
 

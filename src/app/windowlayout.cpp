@@ -96,7 +96,6 @@ bool PicturesDrawnAt(const TSizePictures& pictures, int32_t clockSize, int32_t f
     return Metrics.Size == clockSize && FaceMetrics.Size == faceSize &&
            drawn(pictures.DrawHand, HandLayer, true) &&
            drawn(pictures.SkinFaceWhite, FaceWhite, true) &&
-           drawn(pictures.SkinFaceAlarm, FaceAlarm, true) &&
            drawn(pictures.SkinDigitBkg, DigitBackground, false);
 }
 

@@ -195,6 +195,8 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
 // every frame, instead of filling, key-copying and blending the whole face each time;
 // a ringing face runs through the same eleven levels over and over.
 const TBitmap& FaceBase(int32_t level) {
+    if (level > 0)
+        DrawWaitingAlarmSkin();
     struct Source {
         const uint8_t* white;
         const uint8_t* alarm;

@@ -4,7 +4,7 @@
 // current minute, and the numerals 0 to 55 with the current one in orange.
 //
 // Every call repaints the whole face from scratch. It needs FaceMetrics, FaceWhite,
-// FaceAlarm and HandLayer at its size, and DotSheet loaded.
+// HandLayer and the alarm face (drawn or waiting) at its size, and DotSheet loaded.
 #pragma once
 
 #include <array>

@@ -43,6 +43,12 @@ RimInsets InsetsFor(int32_t penWidth) {
     return {half, penWidth % 2 == 0 ? half - 1 : half};
 }
 
+struct WaitingSkin {
+    TPictureHolder* image = nullptr;
+    int32_t size = 0;
+};
+WaitingSkin AlarmSkin;
+
 // A fresh fuchsia picture with a canvas ready to draw the rimmed white shape.
 void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas) {
     AttachBitmap(image.Picture(), buffer);
@@ -65,6 +71,23 @@ void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
     canvas.Ellipse(rim.inset, rim.inset, size - rim.inset, size - rim.inset);
     ConicGradient(buffer, stops, int32_t(std::size(kWhiteFaceStops)), true, kShapeColour);
     InvalidatePicture(image);
+}
+
+void WaitWithAlarmSkin(TPictureHolder& image, int32_t size) {
+    FaceAlarm = {};
+    AlarmSkin = {&image, size};
+}
+
+void DrawWaitingAlarmSkin() {
+    if (FaceAlarm.Bits || !AlarmSkin.image)
+        return;
+    DrawFaceSkin(*AlarmSkin.image, AlarmSkin.size, true);
+    AttachBitmap(AlarmSkin.image->Picture(), FaceAlarm);
+}
+
+void ForgetAlarmSkin() {
+    FaceAlarm = {};
+    AlarmSkin = {};
 }
 
 void DrawDigitBackground(TPictureHolder& image) {

@@ -23,5 +23,12 @@ extern myimage::TPixelBuffer DigitBackground;
 // Gives image a new size x size face picture: white, or red when alarm is true.
 void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm);
 
+// The alarm face waits until a face first rings at its size, as most sizes never ring:
+// until then FaceAlarm is empty. DrawWaitingAlarmSkin draws it into image and binds
+// FaceAlarm, if one waits; ForgetAlarmSkin empties FaceAlarm before its picture goes.
+void WaitWithAlarmSkin(TPictureHolder& image, int32_t size);
+void DrawWaitingAlarmSkin();
+void ForgetAlarmSkin();
+
 // Gives image a new FaceMetrics.Size x FaceMetrics.DigitBkgHeight digit background picture.
 void DrawDigitBackground(TPictureHolder& image);

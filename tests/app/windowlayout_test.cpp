@@ -199,8 +199,13 @@ TEST_F(LayoutTest, PicturesAreDrawnAgainOnlyForAnotherSize) {
     EXPECT_EQ(FaceWhite.Bits[0], drawn[0] ^ 0xFF) << "drawn again at the same size";
     form->MI_SizeIncClick();
     EXPECT_EQ(FaceWhite.Width, 215);
-    EXPECT_EQ(FaceAlarm.Width, 215);
+    EXPECT_EQ(FaceAlarm.Bits, nullptr) << "the alarm face waits for a ringing face";
     EXPECT_EQ(HandLayer.Width, 215);
+    MakeRing(0);
+    BlinkLevel = 50;
+    form->T_BlinkTimerTimer();
+    EXPECT_EQ(FaceAlarm.Width, 215);
+    EXPECT_EQ(FaceAlarm.Bits, form->I_SkinFaceAlarm->Picture().Bits());
     form->MI_SizeDecClick();
     ASSERT_EQ(FaceWhite.Width, 172);
     EXPECT_EQ(std::vector<uint8_t>(FaceWhite.Bits, FaceWhite.Bits + FaceWhite.ImageSize), drawn);

@@ -50,6 +50,9 @@ class ClockFaceTest : public ::testing::Test {
     }
     static void TearDownTestSuite() { FreePixelBuffer(DotSheet); }
 
+    // The waiting alarm face refers to this test's picture, which goes with it.
+    void TearDown() override { ForgetAlarmSkin(); }
+
     void UseSize(int32_t size) {
         RebuildSizePictures({hand_, white_, alarm_, digits_}, size, size);
         PrepareImageBuffer(clock_, face_, size);
@@ -186,6 +189,31 @@ TEST_F(ClockFaceTest, RingingFaceBlendsTheAlarmByClampedLevel) {
     EXPECT_NE(half, full);
     // A paused or stopped face at zero never blends, whatever the level.
     EXPECT_EQ(Render(0, false, 100), plain);
+}
+
+// The alarm face is drawn when a face first rings, and the ringing face comes out as it
+// would with the alarm face drawn beforehand.
+TEST_F(ClockFaceTest, AlarmFaceWaitsForTheFirstRingingFace) {
+    UseSize(172);
+    EXPECT_EQ(FaceAlarm.Bits, nullptr);
+    Render(600, true);
+    Render(0, true, -10);
+    EXPECT_EQ(FaceAlarm.Bits, nullptr) << "a face that shows no red needs no alarm face";
+    const auto ringing = Render(-5, true, 60);
+    EXPECT_EQ(FaceAlarm.Width, 172);
+    EXPECT_EQ(FaceAlarm.Bits, alarm_.Picture().Bits());
+
+    TPictureHolder drawnBefore;
+    DrawFaceSkin(drawnBefore, 172, true);
+    AttachBitmap(drawnBefore.Picture(), FaceAlarm);
+    EXPECT_EQ(Render(-5, true, 60), ringing);
+
+    UseSize(215);
+    EXPECT_EQ(FaceAlarm.Bits, nullptr) << "another size waits again";
+    Render(-5, true, 60);
+    EXPECT_EQ(FaceAlarm.Width, 215);
+    ForgetAlarmSkin();
+    EXPECT_EQ(FaceAlarm.Bits, nullptr);
 }
 
 TEST_F(ClockFaceTest, RefreshesTheClockImage) {
