@@ -12,12 +12,16 @@
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
 #include "platform/application.h"
+#include "platform/fontsahead.h"
 #include "platform/notifier.h"
 #include "platform/singleinstance.h"
 #include "platform/systemend.h"
 
 int main(int argc, char** argv) {
+    // Read while the application connects to the display; the window's first text needs it.
+    std::jthread fontConfiguration = ReadFontConfigurationAhead();
     QApplication app(argc, argv);
+    fontConfiguration.join();
     // The desktop finds the launcher entry and icon of a window by this id: X11 takes the
     // window class from the application name, Wayland the app id from the desktop file name.
     QApplication::setApplicationName(kAppId);
