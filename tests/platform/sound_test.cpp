@@ -2,6 +2,7 @@
 #include "platform/sound.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,12 @@ TEST(QtSoundService, EveryFileIsFollowedByARequestThatReturns) {
             service.Play("sethand.wav", kSndAsync | kSndNoDefault);
         });
     }
+    // Qt's sample loader reads on a thread of its own: left unfinished at exit, what it
+    // holds counts as leaked. A busy machine may need a moment to finish the last sound.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     fs::remove_all(dir);
 }
 
