@@ -51,6 +51,18 @@ void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
     Compare(state, MemsetBaseline(FaceBytes(size)), size == 1000 ? 8 : 0);
 }
 
+// Start-up draws the pictures every face shares once, at the window's size.
+void BM_RebuildSizePictures(benchmark::State& state) {
+    const int32_t size = int32_t(state.range(0));
+    TPictureHolder hand, white, alarm, digits;
+    for (auto _ : state) {
+        RebuildSizePictures({hand, white, alarm, digits}, size, size);
+        benchmark::ClobberMemory();
+    }
+    ForgetAlarmSkin();
+}
+BENCHMARK(BM_RebuildSizePictures)->Arg(406)->Unit(benchmark::kMicrosecond);
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (int64_t size : {172, 388, 1000}) {
         RegisterBaselines(FaceBytes(int32_t(size)));
