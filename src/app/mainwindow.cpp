@@ -358,8 +358,7 @@ void TF_Main::showEvent(QShowEvent* event) {
 }
 
 void TF_Main::finishStartUp() {
-    QApplication::setWindowIcon(ProgramIcon());
-    setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon()); // every window without an icon of its own
     if (!F_Comment)
         F_Comment = new TF_Comment(this);
     if (!F_About)

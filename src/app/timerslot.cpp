@@ -204,11 +204,10 @@ void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick) {
                               ButtonFaceColor()};
     if (slot.RingingFrame == frame)
         return;
-    const bool sameFrame = drawnThisTick && drawnThisTick != &slot &&
-                           drawnThisTick->RingingFrame.Level == frame.Level &&
-                           drawnThisTick->RingingFrame.Width == frame.Width &&
-                           drawnThisTick->RingingFrame.Colour == frame.Colour &&
-                           drawnThisTick->Face.ImageSize == slot.Face.ImageSize;
+    // The other face shows this very frame when its own picture holds it.
+    const bool sameFrame = drawnThisTick && drawnThisTick->RingingFrame ==
+                                                TRingingFrame{frame.Level, drawnThisTick->Face.Bits,
+                                                              frame.Width, frame.Colour};
     if (!sameFrame) {
         DrawSlotFace(slot);
     } else {
