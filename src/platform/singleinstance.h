@@ -8,9 +8,9 @@
 // decides between starts that race; a lock left by a copy that was killed counts as free.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 
 #include <memory>
@@ -25,6 +25,7 @@ class TSingleInstance : public QObject {
 
   public:
     explicit TSingleInstance(const QString& socketPath, QObject* parent = nullptr);
+    ~TSingleInstance() override;
 
     // True for the first copy, which now listens for later starts. False when another
     // copy runs: it has been asked to come forward (when it answers within a second or
@@ -36,9 +37,11 @@ class TSingleInstance : public QObject {
     void Summoned();
 
   private:
+    bool listen();
     void answer();
 
     QString socketPath_;
     QLockFile lock_;
-    QLocalServer server_;
+    int listening_ = -1; // the socket's descriptor while this copy listens
+    std::unique_ptr<QSocketNotifier> calls_;
 };

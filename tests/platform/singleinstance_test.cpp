@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -72,6 +74,27 @@ TEST_F(SingleInstanceTest, WithoutAPlaceForTheLockTheProgramStillRuns) {
     EXPECT_TRUE(alone.Claim());
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing/copy.lock"),
               std::string::npos);
+}
+
+// Nobody else may summon this user's copy; the socket goes with the copy.
+TEST_F(SingleInstanceTest, OnlyTheUserMayConnectAndTheSocketGoesWithTheCopy) {
+    auto first = std::make_unique<TSingleInstance>(Path("copy"));
+    ASSERT_TRUE(first->Claim());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(Path("copy")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    first.reset();
+    EXPECT_FALSE(QFile::exists(Path("copy")));
+}
+
+// A path too long for a socket address: the program runs alone and says why.
+TEST_F(SingleInstanceTest, APathTooLongForASocketIsReportedAndTheProgramRuns) {
+    const QString path = Path(QByteArray(120, 'x').constData());
+    TSingleInstance alone(path);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(alone.Claim());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot listen on"), std::string::npos);
 }
 
 TEST(InstanceSocketPath, OnePerDirectoryInTheRuntimeDirectory) {
