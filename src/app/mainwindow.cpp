@@ -17,6 +17,7 @@
 #include "app/handsetting.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
+#include "app/sizepictures.h"
 #include "app/slotcontrols.h"
 #include "app/slotkeys.h"
 #include "app/slotlist.h"
@@ -146,14 +147,6 @@ void TF_Main::FormCreate() {
     if (Random(100) < kBannerChance)
         P_Banner->show();
 
-    BuildDotSprites();
-    myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
-    P_Form->SetColor(ButtonFaceColor());
-
-    for (int32_t n = 0; n < kSlotCapacity; ++n)
-        CreateSlotControls(*this, n);
-    SetUpKeyboard(*this);
-
     BuildSizeLadder(ScreenMetrics());
     // A file that cannot be read fails both reads alike: it is reported once, at the end,
     // over the placed window. The defaults stand and start-up goes on.
@@ -163,6 +156,17 @@ void TF_Main::FormCreate() {
     } catch (const std::runtime_error& error) {
         readError = error.what();
     }
+    // Drawn while the dots and the controls are made; the first layout takes it.
+    DrawWhiteFaceAhead(FaceSizeFor(SizeLadder[SizeIndex]));
+
+    BuildDotSprites();
+    myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
+    P_Form->SetColor(ButtonFaceColor());
+
+    for (int32_t n = 0; n < kSlotCapacity; ++n)
+        CreateSlotControls(*this, n);
+    SetUpKeyboard(*this);
+
     SetClockSize(SizeLadder[SizeIndex], true, false);
 
     SlotCount = 0;

@@ -112,6 +112,10 @@ int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder) {
     return index;
 }
 
+int32_t FaceSizeFor(int32_t clockSize) {
+    return Round(clockSize * static_cast<long double>(F_Main->devicePixelRatioF()));
+}
+
 void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
     SizeIndex = LadderIndexFor(request, SizeLadder);
     ClockSize = SizeLadder[SizeIndex];
@@ -123,7 +127,7 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
         PictureRatio = F_Main->devicePixelRatioF();
         const TSizePictures pictures{*F_Main->I_DrawHand, *F_Main->I_SkinFaceWhite,
                                      *F_Main->I_SkinFaceAlarm, *F_Main->I_SkinDigitBkg};
-        const int32_t faceSize = Round(ClockSize * static_cast<long double>(PictureRatio));
+        const int32_t faceSize = FaceSizeFor(ClockSize);
         if (!PicturesDrawnAt(pictures, ClockSize, faceSize))
             RebuildSizePictures(pictures, ClockSize, faceSize);
     }

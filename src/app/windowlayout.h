@@ -19,6 +19,9 @@ extern int32_t DigitCellWidth;
 // request, 0 for requests at or below the first entry, 5 at or above the last.
 int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder);
 
+// The side of the face pictures for clockSize on the window's screen, in device pixels.
+int32_t FaceSizeFor(int32_t clockSize);
+
 // Picks the size, enables the size commands, and with rebuildImages recomputes Metrics
 // and repaints the shared pictures at the clock size in device pixels; with placeControls (one
 // timer or more in use) gives every timer in use a fresh face and places its controls, then sizes

@@ -50,27 +50,31 @@ struct WaitingSkin {
 WaitingSkin AlarmSkin;
 
 // A fresh fuchsia picture with a canvas ready to draw the rimmed white shape.
-void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas) {
+void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas, int32_t penWidth) {
     AttachBitmap(image.Picture(), buffer);
     FillRectangle(buffer, 0, 0, buffer.Width, buffer.Height, kKeyColour);
     canvas.Pen.Color = kRimColour;
-    canvas.Pen.Width = FaceMetrics.FacePenWidth;
+    canvas.Pen.Width = penWidth;
     canvas.Brush.Style = TBrushStyle::bsSolid;
     canvas.Brush.Color = kShapeColour;
 }
 
 } // namespace
 
-void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
+void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm, int32_t penWidth) {
     const TGradientStop* stops = alarm ? kAlarmFaceStops : kWhiteFaceStops;
-    const RimInsets rim = InsetsFor(FaceMetrics.FacePenWidth);
+    const RimInsets rim = InsetsFor(penWidth);
     NewPicture24(image, size, size);
     TPixelBuffer buffer;
     TCanvas canvas(image.Picture());
-    BeginSkin(image, buffer, canvas);
+    BeginSkin(image, buffer, canvas, penWidth);
     canvas.Ellipse(rim.inset, rim.inset, size - rim.inset, size - rim.inset);
     ConicGradient(buffer, stops, int32_t(std::size(kWhiteFaceStops)), true, kShapeColour);
     InvalidatePicture(image);
+}
+
+void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
+    DrawFaceSkin(image, size, alarm, FaceMetrics.FacePenWidth);
 }
 
 void WaitWithAlarmSkin(TPictureHolder& image, int32_t size) {
@@ -98,7 +102,7 @@ void DrawDigitBackground(TPictureHolder& image) {
     NewPicture24(image, w, h);
     TPixelBuffer buffer;
     TCanvas canvas(image.Picture());
-    BeginSkin(image, buffer, canvas);
+    BeginSkin(image, buffer, canvas, FaceMetrics.FacePenWidth);
     canvas.RoundRect(rim.half, rim.half, w - rim.inset, h - rim.inset, 2 * r, 2 * r);
     LinearGradient(buffer, kDigitStops, int32_t(std::size(kDigitStops)), true, kShapeColour);
     InvalidatePicture(image);

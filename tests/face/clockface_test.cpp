@@ -216,6 +216,27 @@ TEST_F(ClockFaceTest, AlarmFaceWaitsForTheFirstRingingFace) {
     EXPECT_EQ(FaceAlarm.Bits, nullptr);
 }
 
+// Start-up draws the white face ahead on a thread of its own: the layout that takes it
+// shows the picture it would have drawn itself, and a layout at another size draws its own.
+TEST_F(ClockFaceTest, AWhiteFaceDrawnAheadIsTheOneTheLayoutWouldDrawAndOnlyAtItsSize) {
+    const auto bytes = [](const TBitmap& b) {
+        return std::vector<uint8_t>(b.Bits(), b.Bits() + size_t(b.Stride()) * b.Height());
+    };
+    struct Case {
+        int32_t ahead;
+        int32_t size;
+    };
+    for (const Case c : {Case{172, 172}, Case{406, 406}, Case{215, 406}, Case{406, 215}}) {
+        UseSize(c.size);
+        const std::vector<uint8_t> inPlace = bytes(white_.Picture());
+        DrawWhiteFaceAhead(c.ahead);
+        UseSize(c.size);
+        EXPECT_EQ(white_.Picture().Width(), c.size) << c.ahead << " " << c.size;
+        EXPECT_EQ(bytes(white_.Picture()), inPlace) << c.ahead << " " << c.size;
+        EXPECT_EQ(FaceWhite.Bits, white_.Picture().Bits());
+    }
+}
+
 TEST_F(ClockFaceTest, RefreshesTheClockImage) {
     struct Counting : TPictureHolder {
         int refreshes = 0;
