@@ -1,8 +1,8 @@
 // Start-up to a window on screen: the real program against a minimal Qt window with a
 // menu bar built the same way (minimal_window.cpp). Each run starts a program, waits for
 // the X server to report a top-level window of it mapped, and kills it; the two programs
-// take turns, so a busy moment of the machine falls on both alike. Reports each one's
-// median and their ratio.
+// take turns, each going first every other time, so a busy moment of the machine falls on
+// both alike. Reports each one's median and their ratio.
 //
 //   window_start_bench PROGRAM MINIMAL_WINDOW [RUNS]   (needs a display, see README.md)
 #include <benchmark/benchmark.h>
@@ -108,8 +108,15 @@ void BM_StartToWindow(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> program, minimal;
         for (int run = 0; run < Runs; ++run) {
-            program.push_back(StartToWindow(watch, ProgramPath));
-            minimal.push_back(StartToWindow(watch, MinimalPath));
+            // Each goes first every other time: a start just after another one is slower
+            // (by about 5 % here, the killed program's resources still being freed).
+            if (run % 2 == 0) {
+                program.push_back(StartToWindow(watch, ProgramPath));
+                minimal.push_back(StartToWindow(watch, MinimalPath));
+            } else {
+                minimal.push_back(StartToWindow(watch, MinimalPath));
+                program.push_back(StartToWindow(watch, ProgramPath));
+            }
             if (program.back() < 0 || minimal.back() < 0) {
                 state.SkipWithError("a window did not appear");
                 return;

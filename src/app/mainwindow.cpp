@@ -157,7 +157,7 @@ void TF_Main::FormCreate() {
         readError = error.what();
     }
     // Drawn while the dots and the controls are made; the first layout takes it.
-    DrawWhiteFaceAhead(FaceSizeFor(SizeLadder[SizeIndex]));
+    DrawSizePicturesAhead(FaceSizeFor(SizeLadder[SizeIndex]));
 
     BuildDotSprites();
     myimage::LoadPngResource(DotSheet, kDotSheetResourceId);

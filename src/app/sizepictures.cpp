@@ -11,43 +11,55 @@ using namespace myimage;
 
 namespace {
 
-struct TWhiteFaceAhead {
+// The shared pictures of one face size, drawn on a thread of their own.
+struct TPicturesAhead {
     int32_t size = 0;
-    TPictureHolder picture;
+    TPictureHolder hand, white, digits;
     std::jthread drawing;
 };
 
-TWhiteFaceAhead& Ahead() {
-    static TWhiteFaceAhead ahead;
+TPicturesAhead& Ahead() {
+    static TPicturesAhead ahead;
     return ahead;
 }
 
-// Gives image the white face drawn ahead, when one was drawn at faceSize.
-bool TakeWhiteFaceAhead(TPictureHolder& image, int32_t faceSize) {
-    TWhiteFaceAhead& ahead = Ahead();
+// Moves the picture of from into to, leaving from empty.
+void MovePicture(TPictureHolder& from, TPictureHolder& to) {
+    to.Picture() = std::move(from.Picture());
+    from.Picture() = TBitmap();
+}
+
+// Gives pictures the ones drawn ahead, when they were drawn at faceSize.
+bool TakePicturesAhead(const TSizePictures& pictures, int32_t faceSize) {
+    TPicturesAhead& ahead = Ahead();
     if (!ahead.drawing.joinable())
         return false;
     ahead.drawing.join();
-    TBitmap drawn = std::move(ahead.picture.Picture());
-    ahead.picture.Picture() = TBitmap();
-    if (ahead.size != faceSize)
+    TPictureHolder unused;
+    const bool fits = ahead.size == faceSize;
+    MovePicture(ahead.hand, fits ? pictures.DrawHand : unused);
+    MovePicture(ahead.white, fits ? pictures.SkinFaceWhite : unused);
+    MovePicture(ahead.digits, fits ? pictures.SkinDigitBkg : unused);
+    if (!fits)
         return false;
-    image.Picture() = std::move(drawn);
-    InvalidatePicture(image);
+    InvalidatePicture(pictures.SkinFaceWhite);
+    InvalidatePicture(pictures.SkinDigitBkg);
     return true;
 }
 
 } // namespace
 
-void DrawWhiteFaceAhead(int32_t faceSize) {
-    TWhiteFaceAhead& ahead = Ahead();
+void DrawSizePicturesAhead(int32_t faceSize) {
+    TPicturesAhead& ahead = Ahead();
     if (ahead.drawing.joinable())
         ahead.drawing.join();
     TLayoutMetrics metrics;
     ComputeLayoutMetrics(metrics, faceSize);
     ahead.size = faceSize;
-    ahead.drawing = std::jthread([&ahead, faceSize, pen = metrics.FacePenWidth] {
-        DrawFaceSkin(ahead.picture, faceSize, false, pen);
+    ahead.drawing = std::jthread([&ahead, metrics] {
+        NewPicture24(ahead.hand, metrics.Size, metrics.Size);
+        DrawFaceSkin(ahead.white, metrics.Size, false, metrics.FacePenWidth);
+        DrawDigitBackground(ahead.digits, metrics);
     });
 }
 
@@ -59,11 +71,13 @@ void PrepareImageBuffer(TPictureHolder& image, TPixelBuffer& buffer, int32_t sid
 void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize) {
     ComputeLayoutMetrics(Metrics, clockSize);
     ComputeLayoutMetrics(FaceMetrics, faceSize);
-    PrepareImageBuffer(pictures.DrawHand, HandLayer, faceSize);
-    if (!TakeWhiteFaceAhead(pictures.SkinFaceWhite, faceSize))
+    if (!TakePicturesAhead(pictures, faceSize)) {
+        NewPicture24(pictures.DrawHand, faceSize, faceSize);
         DrawFaceSkin(pictures.SkinFaceWhite, faceSize, false);
+        DrawDigitBackground(pictures.SkinDigitBkg);
+    }
+    AttachBitmap(pictures.DrawHand.Picture(), HandLayer);
     AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
     WaitWithAlarmSkin(pictures.SkinFaceAlarm, faceSize);
-    DrawDigitBackground(pictures.SkinDigitBkg);
     AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);
 }

@@ -17,10 +17,10 @@ struct TSizePictures {
 // Gives image a new side x side 24-bit picture and binds buffer to it.
 void PrepareImageBuffer(TPictureHolder& image, myimage::TPixelBuffer& buffer, int32_t side);
 
-// Starts drawing the white face at faceSize on a thread of its own, as start-up does while
-// it builds the controls: of the shared pictures it takes the longest to draw. The next
-// RebuildSizePictures takes it when it asks for that size, and draws its own otherwise.
-void DrawWhiteFaceAhead(int32_t faceSize);
+// Starts drawing the shared pictures of faceSize (all but the alarm face, which waits) on
+// a thread of their own, as start-up does while it makes the controls. The next
+// RebuildSizePictures takes them when it asks for that size, and draws its own otherwise.
+void DrawSizePicturesAhead(int32_t faceSize);
 
 // Computes Metrics for clockSize and FaceMetrics for faceSize, the clock size in device
 // pixels, then repaints the shared pictures at faceSize and binds HandLayer, FaceWhite

@@ -94,16 +94,20 @@ void ForgetAlarmSkin() {
     AlarmSkin = {};
 }
 
-void DrawDigitBackground(TPictureHolder& image) {
-    const int32_t w = FaceMetrics.Size;
-    const int32_t h = FaceMetrics.DigitBkgHeight;
-    const int32_t r = FaceMetrics.DigitBkgCorner;
-    const RimInsets rim = InsetsFor(FaceMetrics.FacePenWidth);
+void DrawDigitBackground(TPictureHolder& image, const TLayoutMetrics& metrics) {
+    const int32_t w = metrics.Size;
+    const int32_t h = metrics.DigitBkgHeight;
+    const int32_t r = metrics.DigitBkgCorner;
+    const RimInsets rim = InsetsFor(metrics.FacePenWidth);
     NewPicture24(image, w, h);
     TPixelBuffer buffer;
     TCanvas canvas(image.Picture());
-    BeginSkin(image, buffer, canvas, FaceMetrics.FacePenWidth);
+    BeginSkin(image, buffer, canvas, metrics.FacePenWidth);
     canvas.RoundRect(rim.half, rim.half, w - rim.inset, h - rim.inset, 2 * r, 2 * r);
     LinearGradient(buffer, kDigitStops, int32_t(std::size(kDigitStops)), true, kShapeColour);
     InvalidatePicture(image);
+}
+
+void DrawDigitBackground(TPictureHolder& image) {
+    DrawDigitBackground(image, FaceMetrics);
 }

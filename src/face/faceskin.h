@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "layout/metrics.h"
 #include "myimage/pixelbuffer.h"
 #include "platform/picture.h"
 
@@ -33,5 +34,8 @@ void WaitWithAlarmSkin(TPictureHolder& image, int32_t size);
 void DrawWaitingAlarmSkin();
 void ForgetAlarmSkin();
 
-// Gives image a new FaceMetrics.Size x FaceMetrics.DigitBkgHeight digit background picture.
+// Gives image a new metrics.Size x metrics.DigitBkgHeight digit background picture, for
+// the face metrics of a size. It reads nothing shared, so a thread of its own may draw it.
+void DrawDigitBackground(TPictureHolder& image, const TLayoutMetrics& metrics);
+// The same for FaceMetrics.
 void DrawDigitBackground(TPictureHolder& image);

@@ -216,10 +216,12 @@ TEST_F(ClockFaceTest, AlarmFaceWaitsForTheFirstRingingFace) {
     EXPECT_EQ(FaceAlarm.Bits, nullptr);
 }
 
-// Start-up draws the white face ahead on a thread of its own: the layout that takes it
-// shows the picture it would have drawn itself, and a layout at another size draws its own.
-TEST_F(ClockFaceTest, AWhiteFaceDrawnAheadIsTheOneTheLayoutWouldDrawAndOnlyAtItsSize) {
-    const auto bytes = [](const TBitmap& b) {
+// Start-up draws the shared pictures ahead on a thread of their own: the layout that takes
+// them shows the pictures it would have drawn itself, and a layout at another size draws
+// its own.
+TEST_F(ClockFaceTest, PicturesDrawnAheadAreTheOnesTheLayoutWouldDrawAndOnlyAtTheirSize) {
+    const auto bytes = [](const TPictureHolder& holder) {
+        const TBitmap& b = holder.Picture();
         return std::vector<uint8_t>(b.Bits(), b.Bits() + size_t(b.Stride()) * b.Height());
     };
     struct Case {
@@ -228,12 +230,16 @@ TEST_F(ClockFaceTest, AWhiteFaceDrawnAheadIsTheOneTheLayoutWouldDrawAndOnlyAtIts
     };
     for (const Case c : {Case{172, 172}, Case{406, 406}, Case{215, 406}, Case{406, 215}}) {
         UseSize(c.size);
-        const std::vector<uint8_t> inPlace = bytes(white_.Picture());
-        DrawWhiteFaceAhead(c.ahead);
+        const auto white = bytes(white_), digits = bytes(digits_), hand = bytes(hand_);
+        DrawSizePicturesAhead(c.ahead);
         UseSize(c.size);
         EXPECT_EQ(white_.Picture().Width(), c.size) << c.ahead << " " << c.size;
-        EXPECT_EQ(bytes(white_.Picture()), inPlace) << c.ahead << " " << c.size;
+        EXPECT_EQ(bytes(white_), white) << c.ahead << " " << c.size;
+        EXPECT_EQ(bytes(digits_), digits) << c.ahead << " " << c.size;
+        EXPECT_EQ(bytes(hand_), hand) << c.ahead << " " << c.size;
         EXPECT_EQ(FaceWhite.Bits, white_.Picture().Bits());
+        EXPECT_EQ(DigitBackground.Bits, digits_.Picture().Bits());
+        EXPECT_EQ(HandLayer.Bits, hand_.Picture().Bits());
     }
 }
 
