@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/about.h"
 #include "app/alarmnotice.h"
@@ -70,6 +71,7 @@ int32_t PullInside(int32_t start, int32_t length, int32_t low, int32_t high) {
 
 TF_Main::TF_Main() {
     F_Main = this;
+    startSizePictures();
     setUpDesign();
     Application.SetMainForm(this);
     SetNoticeActionHandler(AlarmNoticeAction);
@@ -135,11 +137,23 @@ void TF_Main::setUpDesign() {
     L_BannerSite->OnClick = [this](QObject*) { L_BannerSiteClick(); };
 }
 
-// Start-up. The steps run in this order: later ones rely on earlier ones.
-void TF_Main::FormCreate() {
+void TF_Main::startSizePictures() {
     AppDir = QFileInfo(QString::fromStdString(Application.ExeName())).absolutePath().toStdString();
     if (!AppDir.ends_with('/'))
         AppDir += '/';
+    BuildSizeLadder(ScreenMetrics());
+    // A file that cannot be read fails both reads alike: it is reported once, at the end,
+    // over the placed window. The defaults stand and start-up goes on.
+    try {
+        ReadStoredSizeIndex(SettingsDirectory() + "settings.dat");
+    } catch (const std::runtime_error& error) {
+        sizeReadError_ = error.what();
+    }
+    DrawSizePicturesAhead(FaceSizeFor(SizeLadder[SizeIndex]));
+}
+
+// Start-up. The steps run in this order: later ones rely on earlier ones.
+void TF_Main::FormCreate() {
     SetSoundDirectories(ProgramFiles().SoundDirectories);
 
     // Decided before the first layout: the window's height depends on it.
@@ -147,18 +161,7 @@ void TF_Main::FormCreate() {
     if (Random(100) < kBannerChance)
         P_Banner->show();
 
-    BuildSizeLadder(ScreenMetrics());
-    // A file that cannot be read fails both reads alike: it is reported once, at the end,
-    // over the placed window. The defaults stand and start-up goes on.
-    std::optional<std::string> readError;
-    try {
-        ReadStoredSizeIndex(SettingsDirectory() + "settings.dat");
-    } catch (const std::runtime_error& error) {
-        readError = error.what();
-    }
-    // Drawn while the dots and the controls are made; the first layout takes it.
-    DrawSizePicturesAhead(FaceSizeFor(SizeLadder[SizeIndex]));
-
+    std::optional<std::string> readError = std::exchange(sizeReadError_, std::nullopt);
     BuildDotSprites();
     myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
     P_Form->SetColor(ButtonFaceColor());

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/timer.h"
@@ -71,6 +72,10 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The stored size comes first, so that its pictures are drawn on a thread of their own
+    // while the design and the controls are made; the first layout takes them.
+    void startSizePictures();
+    std::optional<std::string> sizeReadError_;
     void setUpDesign();
     // The icon and the two dialogs: made once the window is on screen, as the first frame
     // needs neither.
