@@ -71,7 +71,7 @@ int32_t PullInside(int32_t start, int32_t length, int32_t low, int32_t high) {
 
 TF_Main::TF_Main() {
     F_Main = this;
-    startSizePictures();
+    startDrawingAhead();
     setUpDesign();
     Application.SetMainForm(this);
     SetNoticeActionHandler(AlarmNoticeAction);
@@ -137,10 +137,18 @@ void TF_Main::setUpDesign() {
     L_BannerSite->OnClick = [this](QObject*) { L_BannerSiteClick(); };
 }
 
-void TF_Main::startSizePictures() {
+void TF_Main::startDrawingAhead() {
     AppDir = QFileInfo(QString::fromStdString(Application.ExeName())).absolutePath().toStdString();
     if (!AppDir.ends_with('/'))
         AppDir += '/';
+    dotSheetLoading_ = std::jthread([this] {
+        try {
+            myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
+        } catch (...) {
+            dotSheetError_ = std::current_exception();
+        }
+    });
+    BuildDotSprites(); // the metrics of every size read the sprite table
     BuildSizeLadder(ScreenMetrics());
     // A file that cannot be read fails both reads alike: it is reported once, at the end,
     // over the placed window. The defaults stand and start-up goes on.
@@ -162,13 +170,15 @@ void TF_Main::FormCreate() {
         P_Banner->show();
 
     std::optional<std::string> readError = std::exchange(sizeReadError_, std::nullopt);
-    BuildDotSprites();
-    myimage::LoadPngResource(DotSheet, kDotSheetResourceId);
     P_Form->SetColor(ButtonFaceColor());
 
     for (int32_t n = 0; n < kSlotCapacity; ++n)
         CreateSlotControls(*this, n);
     SetUpKeyboard(*this);
+
+    dotSheetLoading_.join();
+    if (dotSheetError_)
+        std::rethrow_exception(std::exchange(dotSheetError_, nullptr));
 
     SetClockSize(SizeLadder[SizeIndex], true, false);
 

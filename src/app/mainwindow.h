@@ -16,8 +16,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/timer.h"
 #include "ui_mainwindow.h"
@@ -72,10 +74,12 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The stored size comes first, so that its pictures are drawn on a thread of their own
-    // while the design and the controls are made; the first layout takes them.
-    void startSizePictures();
+    // The stored size comes first, so that its pictures are drawn, and the dot sheet is
+    // decoded, on threads of their own while the design and the controls are made.
+    void startDrawingAhead();
     std::optional<std::string> sizeReadError_;
+    std::jthread dotSheetLoading_;
+    std::exception_ptr dotSheetError_;
     void setUpDesign();
     // The icon and the two dialogs: made once the window is on screen, as the first frame
     // needs neither.
