@@ -140,10 +140,14 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
         PlaceSlot(k);
 
     F_Main->P_Banner->SetHeight(Metrics.BannerHeight);
-    F_Main->L_BannerCap->move(F_Main->L_BannerCap->x(), Scaled(8));
-    F_Main->L_BannerCap->SetFontSize(Scaled(9));
-    F_Main->L_BannerSite->move(F_Main->L_BannerSite->x(), Scaled(32));
-    F_Main->L_BannerSite->SetFontSize(Scaled(10));
+    // Start-up decides once whether the banner shows; a hidden one never does, and its
+    // labels are left alone (fonts at a new size are slow to load).
+    if (!F_Main->P_Banner->isHidden()) {
+        F_Main->L_BannerCap->move(F_Main->L_BannerCap->x(), Scaled(8));
+        F_Main->L_BannerCap->SetFontSize(Scaled(9));
+        F_Main->L_BannerSite->move(F_Main->L_BannerSite->x(), Scaled(32));
+        F_Main->L_BannerSite->SetFontSize(Scaled(10));
+    }
     FitFormToSlots(Slots[SlotCount - 1]);
 }
 
@@ -153,8 +157,9 @@ void FitFormToSlots(TTimerSlot& lastSlot) {
     const bool banner = !F_Main->P_Banner->isHidden();
     F_Main->SetClientSize(width, banner ? Metrics.FormHeightWithBanner : Metrics.FormHeight);
 
-    for (TLabel* label : {F_Main->L_BannerCap, F_Main->L_BannerSite})
-        label->move((width - label->width()) / 2, label->y());
+    if (banner)
+        for (TLabel* label : {F_Main->L_BannerCap, F_Main->L_BannerSite})
+            label->move((width - label->width()) / 2, label->y());
 
     TLabel& mute = *F_Main->L_Mute;
     mute.SetFontSize(Metrics.MuteFontSize);
