@@ -68,7 +68,10 @@ void TLabel::SetFontSize(int32_t points) {
 void TLabel::SetFontPixelHeight(int32_t pixels) {
     QFont f = font();
     f.setPixelSize(std::max(1, pixels));
-    setFont(f); // the font change event fits an auto-sized label
+    const bool same = f == font();
+    setFont(f); // a new font sends a change event, which fits an auto-sized label
+    if (same)
+        fitToCaption(); // the same one sends none, and a text set as a design sets it waits
 }
 
 int32_t TLabel::FontPixelHeight() const {

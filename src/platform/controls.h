@@ -49,6 +49,8 @@ class TLabel : public QLabel {
     void SetCaption(const std::string& caption);
     std::string Caption() const;
 
+    // Fits an auto-sized label even when the size is the one it has: a text set with
+    // setText, as a design sets it, is fitted here.
     void SetFontSize(int32_t points);
     void SetFontPixelHeight(int32_t pixels);
     int32_t FontPixelHeight() const;

@@ -78,6 +78,20 @@ TEST_F(LayoutTest, OneTimerAt172PlacesEveryControl) {
     EXPECT_EQ(slot.DigitBkgImage->Picture().Height(), 41);
 }
 
+// Where the first size gives the mute label the font it was designed with (11 pixels at
+// 172), its text still fits it: the font is set again, not changed.
+TEST_F(LayoutTest, MuteLabelFitsItsTextWhenTheFirstSizeKeepsItsDesignedFont) {
+    screen.workArea = {0, 0, 1920, 400}; // a ladder that starts, and stays, at 172
+    draw = 99;
+    MakeWindow();
+    ASSERT_EQ(ClockSize, 172);
+    const TLabel& mute = *form->L_Mute;
+    EXPECT_EQ(mute.font().pixelSize(), 11);
+    const QFontMetrics metrics(mute.font());
+    EXPECT_EQ(mute.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
+    EXPECT_EQ(mute.x(), form->ClientWidth() - mute.width() - 8);
+}
+
 struct ClientCase {
     const char* name;
     int32_t timers;

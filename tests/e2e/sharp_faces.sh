@@ -30,7 +30,9 @@ face_on_screen() {
   sleep 0.5 # the window has painted
   import -window root "$work/$name.png"
   [ -z "${TARNBELL_SHOTS:-}" ] || cp "$work/$name.png" "$work/$name-face.png" "$TARNBELL_SHOTS/"
-  python3 "$e2e_dir/find_picture.py" "$work/$name.png" "$work/$name-face.png"
+  # The disc only: without sounds the program is muted, and at this size the "Mute" label
+  # lies over the top right corner of the face's square.
+  python3 "$e2e_dir/find_picture.py" --disc "$work/$name.png" "$work/$name-face.png"
 }
 
 read -r x y < <(face_on_screen stopped --remaining 0) ||

@@ -47,6 +47,19 @@ TEST(TLabelTest, AutoSizedLabelTakesItsCaptionsExtentAfterEveryChange) {
     EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
 }
 
+// A design sets its texts without fitting them; the layout's font size fits them, even
+// when it is the size the label has already.
+TEST(TLabelTest, ATextSetAsADesignSetsItFitsAtTheNextFontSizeEvenTheSameOne) {
+    TLabel label;
+    label.setFont(QFont("Arial"));
+    label.SetAutoSize(true);
+    label.SetFontSize(10);
+    label.setText("Mute");
+    label.SetFontSize(10);
+    const QFontMetrics metrics(label.font());
+    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
+}
+
 TEST(TLabelTest, LabelWithoutAutoSizeKeepsItsBox) {
     TLabel label;
     label.setGeometry(3, 4, 50, 20);
