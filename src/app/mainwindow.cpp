@@ -115,8 +115,10 @@ void TF_Main::setUpDesign() {
             MI_SetSizeSep = item;
     MI_SetSizeSep->setObjectName("MI_SetSizeSep");
 
-    L_BannerCap->SetCaption(kBannerCaption);
-    L_BannerSite->SetCaption(kMakerSite);
+    // Set as the design sets its texts, unfitted: the layout fits the banner's labels at
+    // their size when the banner shows, and a hidden banner's never need it.
+    L_BannerCap->setText(QString::fromStdString(kBannerCaption));
+    L_BannerSite->setText(QString::fromStdString(kMakerSite));
 
     T_Blink = new TTimer(this);
     T_Blink->setObjectName("T_Blink");

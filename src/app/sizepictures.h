@@ -18,7 +18,7 @@ struct TSizePictures {
 void PrepareImageBuffer(TPictureHolder& image, myimage::TPixelBuffer& buffer, int32_t side);
 
 // Starts drawing the shared pictures of faceSize (all but the alarm face, which waits) on
-// a thread of their own, as start-up does while it makes the controls. The next
+// a thread of their own, as start-up does while it makes the window. The next
 // RebuildSizePictures takes them when it asks for that size, and draws its own otherwise.
 void DrawSizePicturesAhead(int32_t faceSize);
 
