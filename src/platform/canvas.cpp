@@ -345,7 +345,9 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
     }
     const int width = int(right - left), height = int(bottom - top);
     if (quarter.width() < width || quarter.height() < height) {
-        quarter = QImage(layer.width(), layer.height(), QImage::Format_ARGB32_Premultiplied);
+        // Only as large as drawn: fresh memory costs a page fault a page.
+        quarter = QImage(std::max(width, quarter.width()), std::max(height, quarter.height()),
+                         QImage::Format_ARGB32_Premultiplied);
         if (quarter.isNull())
             return;
     }
