@@ -58,7 +58,7 @@ void DrawSizePicturesAhead(int32_t faceSize) {
     ahead.size = faceSize;
     ahead.drawing = std::jthread([&ahead, metrics] {
         NewPicture24(ahead.hand, metrics.Size, metrics.Size);
-        DrawFaceSkin(ahead.white, metrics.Size, false, metrics.FacePenWidth);
+        DrawFaceSkin(ahead.white, metrics, false);
         DrawDigitBackground(ahead.digits, metrics);
     });
 }

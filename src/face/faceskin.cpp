@@ -59,9 +59,7 @@ void BeginSkin(TPictureHolder& image, TPixelBuffer& buffer, TCanvas& canvas, int
     canvas.Brush.Color = kShapeColour;
 }
 
-} // namespace
-
-void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm, int32_t penWidth) {
+void DrawSkin(TPictureHolder& image, int32_t size, bool alarm, int32_t penWidth) {
     const TGradientStop* stops = alarm ? kAlarmFaceStops : kWhiteFaceStops;
     const RimInsets rim = InsetsFor(penWidth);
     NewPicture24(image, size, size);
@@ -73,8 +71,14 @@ void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm, int32_t penWi
     InvalidatePicture(image);
 }
 
+} // namespace
+
+void DrawFaceSkin(TPictureHolder& image, const TLayoutMetrics& metrics, bool alarm) {
+    DrawSkin(image, metrics.Size, alarm, metrics.FacePenWidth);
+}
+
 void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm) {
-    DrawFaceSkin(image, size, alarm, FaceMetrics.FacePenWidth);
+    DrawSkin(image, size, alarm, FaceMetrics.FacePenWidth);
 }
 
 void WaitWithAlarmSkin(TPictureHolder& image, int32_t size) {

@@ -21,10 +21,11 @@ extern myimage::TPixelBuffer FaceWhite;
 extern myimage::TPixelBuffer FaceAlarm;
 extern myimage::TPixelBuffer DigitBackground;
 
-// Gives image a new size x size face picture: white, or red when alarm is true, its rim
-// penWidth wide. It reads nothing shared, so a thread of its own may draw it.
-void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm, int32_t penWidth);
-// The same with the rim of FaceMetrics, the size the layout is at.
+// Gives image a new metrics.Size x metrics.Size face picture: white, or red when alarm is
+// true, for the face metrics of a size. It reads nothing shared, so a thread of its own
+// may draw it.
+void DrawFaceSkin(TPictureHolder& image, const TLayoutMetrics& metrics, bool alarm);
+// A size x size face picture with the rim of FaceMetrics, the size the layout is at.
 void DrawFaceSkin(TPictureHolder& image, int32_t size, bool alarm);
 
 // The alarm face waits until a face first rings at its size, as most sizes never ring:
