@@ -1,6 +1,8 @@
 #include "platform/bitmap.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 TBitmap::TBitmap(int32_t width, int32_t height, TPixelFormat format)
@@ -58,6 +60,15 @@ void TBitmap::reallocate() {
         throw std::invalid_argument("TBitmap: negative size");
     bits_.reset();
     const size_t bytes = size_t(Stride()) * size_t(height_);
-    if (bytes > 0)
-        bits_ = std::make_unique<uint8_t[]>(bytes); // value-initialised: zeroed
+    if (bytes == 0)
+        return;
+    // calloc rather than a zeroing new: memory fresh from the system is zero already, so
+    // the pages a picture never draws on (most of the hand layer) are never touched.
+    bits_.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
+    if (!bits_)
+        throw std::bad_alloc();
+}
+
+void TBitmap::FreeBits::operator()(uint8_t* bits) const noexcept {
+    std::free(bits);
 }

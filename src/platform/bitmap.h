@@ -50,8 +50,12 @@ class TBitmap {
   private:
     void reallocate();
 
+    struct FreeBits {
+        void operator()(uint8_t* bits) const noexcept;
+    };
+
     int32_t width_ = 0;
     int32_t height_ = 0;
     TPixelFormat format_ = TPixelFormat::pf24bit;
-    std::unique_ptr<uint8_t[]> bits_;
+    std::unique_ptr<uint8_t[], FreeBits> bits_;
 };

@@ -15,6 +15,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -190,8 +191,10 @@ struct TextTile {
 struct Scratch {
     // Top-down drawing layer, at least as large as every bitmap drawn on so far.
     QImage layer;
-    // Where a symmetric shape's top-left quarter is drawn before it is mirrored.
+    // Where a symmetric shape's top-left quarter is drawn before it is mirrored, and one
+    // row of the whole shape put together from it.
     QImage quarter;
+    std::vector<QRgb> row;
     // The QFont and metrics made from the last TFont asked for.
     TFont fontKey;
     QFont font;
@@ -210,6 +213,9 @@ struct Scratch {
     // Opaque pixels of the image take the drawn colour exactly; partly covered ones (the
     // edges of text) blend over what the bitmap holds. Alpha bytes and padding stay.
     static void composite(TBitmap& bitmap, const Box& box, const QImage& image, QPoint offset);
+    // The same for one row of pixels, laid at (left, y).
+    static void compositeRow(TBitmap& bitmap, int32_t y, int32_t left,
+                             std::span<const QRgb> pixels);
 
   private:
     bool prepare(const TBitmap& bitmap, const Box& box);
@@ -301,7 +307,7 @@ void Scratch::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
 // colour of (x1 + j, y1 + i).
 void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
                              const DrawFunction& draw) {
-    if (!prepare(bitmap, box))
+    if (box.empty() || bitmap.Bits() == nullptr)
         return;
     const int64_t sumX = int64_t(c.x1) + c.x2, sumY = int64_t(c.y1) + c.y2;
     const int64_t lastLeft = floorHalf(sumX - 1), lastTop = floorHalf(sumY - 1);
@@ -330,12 +336,12 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
     if (parts.empty())
         return;
     // The eighth next to 9 o'clock comes from the one next to 12, so that must be drawn
-    // too; a circle clipped so far that this would not fit the layer stays as drawn.
+    // too; a circle clipped so far that this would not fit the bitmap stays as drawn.
     const int64_t skew = int64_t(c.x1) - c.y1;
     const bool transpose =
         c.width() == c.height() &&
-        std::max(right, bottom + skew) - std::min(left, top + skew) <= layer.width() &&
-        std::max(bottom, right - skew) - std::min(top, left - skew) <= layer.height();
+        std::max(right, bottom + skew) - std::min(left, top + skew) <= bitmap.Width() &&
+        std::max(bottom, right - skew) - std::min(top, left - skew) <= bitmap.Height();
     if (transpose) {
         const int64_t wideLeft = std::min(left, top + skew), wideTop = std::min(top, left - skew);
         right = std::max(right, bottom + skew);
@@ -369,15 +375,20 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
                 row[x - left] = reinterpret_cast<const QRgb*>(
                     quarter.constScanLine(int(x - skew - top)))[y + skew - left];
         }
-    for (const Part& part : parts)
-        for (int32_t y = part.target.top; y < part.target.bottom; ++y) {
+    // The parts tile the box, so each of its rows is put together from the quarter and
+    // laid straight onto the bitmap: no layer the size of the bitmap to clear and fill.
+    row.resize(size_t(box.right - box.left));
+    for (int32_t y = box.top; y < box.bottom; ++y) {
+        for (const Part& part : parts) {
+            if (y < part.target.top || y >= part.target.bottom)
+                continue;
             const int64_t sourceY = (part.bottom ? sumY - 1 - y : y) - top;
             const auto* src = reinterpret_cast<const QRgb*>(quarter.constScanLine(int(sourceY)));
-            auto* dst = reinterpret_cast<QRgb*>(layer.scanLine(y));
             for (int32_t x = part.target.left; x < part.target.right; ++x)
-                dst[x] = src[(part.right ? sumX - 1 - x : x) - left];
+                row[size_t(x - box.left)] = src[(part.right ? sumX - 1 - x : x) - left];
         }
-    composite(bitmap, box, layer, QPoint(0, 0));
+        compositeRow(bitmap, y, box.left, row);
+    }
 }
 
 // Makes sure the layer covers the bitmap and is clear over the box.
@@ -388,7 +399,6 @@ bool Scratch::prepare(const TBitmap& bitmap, const Box& box) {
         layer =
             QImage(std::max(layer.width(), bitmap.Width()),
                    std::max(layer.height(), bitmap.Height()), QImage::Format_ARGB32_Premultiplied);
-        quarter = QImage();
         if (layer.isNull())
             return false;
     }
@@ -399,15 +409,19 @@ bool Scratch::prepare(const TBitmap& bitmap, const Box& box) {
 
 // The pixel (x, y) of the bitmap takes the image's pixel (x - offset.x, y - offset.y).
 void Scratch::composite(TBitmap& bitmap, const Box& box, const QImage& image, QPoint offset) {
-    const int32_t bpp = bitmap.BytesPerPixel();
-    const int32_t stride = bitmap.Stride();
     for (int32_t y = box.top; y < box.bottom; ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(image.constScanLine(y - offset.y())) +
                           (box.left - offset.x());
-        uint8_t* dst =
-            bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * stride + intptr_t(box.left) * bpp;
-        rows::Composite(dst, bpp, reinterpret_cast<const uint8_t*>(src), box.right - box.left);
+        compositeRow(bitmap, y, box.left, {src, size_t(box.right - box.left)});
     }
+}
+
+void Scratch::compositeRow(TBitmap& bitmap, int32_t y, int32_t left, std::span<const QRgb> pixels) {
+    const int32_t bpp = bitmap.BytesPerPixel();
+    uint8_t* dst =
+        bitmap.Bits() + intptr_t(bitmap.Height() - 1 - y) * bitmap.Stride() + intptr_t(left) * bpp;
+    rows::Composite(dst, bpp, reinterpret_cast<const uint8_t*>(pixels.data()),
+                    int32_t(pixels.size()));
 }
 
 // floor and ceil of a value already clamped to a small range, without a call into libm.
