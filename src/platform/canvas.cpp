@@ -182,8 +182,8 @@ using DrawFunction = std::function<void(QPainter&)>;
 // A piece of text drawn once, kept to be copied wherever the same text, font and colour
 // are asked for again: the faces draw the same twelve numerals many times a second.
 struct TextTile {
-    QImage image;  // premultiplied, transparent around the glyphs
-    QPoint origin; // where the text's cell starts inside the image
+    QImage image;  // premultiplied: the rectangle the glyphs' ink covers
+    QPoint origin; // where the text's cell starts, from the image's corner (may lie outside)
 };
 
 // What every canvas on this thread shares. Canvases are made per drawing and used one
@@ -210,6 +210,7 @@ struct Scratch {
     void paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
                         const DrawFunction& draw);
     const TextTile& tileFor(const TFont& font, const std::string& text);
+    static void cropToInk(TextTile& tile);
     // Opaque pixels of the image take the drawn colour exactly; partly covered ones (the
     // edges of text) blend over what the bitmap holds. Alpha bytes and padding stay.
     static void composite(TBitmap& bitmap, const Box& box, const QImage& image, QPoint offset);
@@ -282,7 +283,31 @@ const TextTile& Scratch::tileFor(const TFont& wanted, const std::string& text) {
         painter.setPen(toQColor(wanted.Color));
         painter.drawText(QPoint(tile.origin.x(), tile.origin.y() + m.ascent()), string);
     }
+    cropToInk(tile);
     return tiles.emplace(std::move(key), std::move(tile)).first->second;
+}
+
+// Clear pixels leave the bitmap as it is, so the tile keeps only the rectangle its ink
+// lies in: the faces copy the numerals' tiles many times a second.
+void Scratch::cropToInk(TextTile& tile) {
+    const QImage& image = tile.image;
+    int left = image.width(), top = image.height(), right = 0, bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    }
+    if (left >= right) {
+        tile = {QImage(), QPoint(0, 0)};
+        return;
+    }
+    tile.image = image.copy(left, top, right - left, bottom - top);
+    tile.origin -= QPoint(left, top);
 }
 
 // Draws into the layer, limited to the box, then copies what was drawn into the bitmap.
@@ -703,9 +728,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     const TextTile& tile = scratch.tileFor(Font, text);
     // Where the tile lands, worked out in 64 bits so far-off positions cannot overflow.
     const int64_t left = int64_t(x) - tile.origin.x(), top = int64_t(y) - tile.origin.y();
-    const Box box =
-        clipToBitmap(left, top, left + tile.image.width(), top + tile.image.height(), bitmap_);
-    if (box.empty() || bitmap_.Bits() == nullptr)
+    if (bitmap_.Bits() == nullptr)
         return;
     if (Brush.Style == TBrushStyle::bsSolid) {
         const QFontMetrics& m = scratch.metricsFor(Font);
@@ -713,5 +736,10 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         FillRect({x, y, int32_t(std::min<int64_t>(int64_t(x) + advance, INT32_MAX)),
                   int32_t(std::min<int64_t>(int64_t(y) + m.height(), INT32_MAX))});
     }
+    // The tile holds the ink only: a space has none and draws no more than its cell.
+    const Box box =
+        clipToBitmap(left, top, left + tile.image.width(), top + tile.image.height(), bitmap_);
+    if (box.empty())
+        return;
     Scratch::composite(bitmap_, box, tile.image, QPoint(int32_t(left), int32_t(top)));
 }

@@ -1157,6 +1157,23 @@ TEST_F(TextOutTest, SolidBrushFillsTheCell) {
     EXPECT_GT(white, width * height / 2);
 }
 
+// Spaces have no ink: a clear brush leaves the bitmap alone, a solid one fills their cell.
+TEST_F(TextOutTest, TextWithoutInkDrawsOnlyItsCell) {
+    const int32_t spaces = canvas->TextWidth("   ");
+    ASSERT_GT(spaces, 0);
+    canvas->Brush.Style = TBrushStyle::bsClear;
+    canvas->TextOut(kX, kY, "   ");
+    EXPECT_EQ(DrawnBounds(bitmap, kPaper).right, INT32_MIN);
+    canvas->Brush.Style = TBrushStyle::bsSolid;
+    canvas->Brush.Color = kWhite;
+    canvas->TextOut(kX, kY, "   ");
+    const Bounds b = DrawnBounds(bitmap, kPaper);
+    EXPECT_EQ(b.left, kX);
+    EXPECT_EQ(b.top, kY);
+    EXPECT_EQ(b.right, std::min(kX + spaces, bitmap.Width()) - 1); // inclusive
+    EXPECT_EQ(b.bottom, std::min(kY + height, bitmap.Height()) - 1);
+}
+
 TEST_F(TextOutTest, GlyphsSitInTheCellsTopLeftCorner) {
     canvas->Brush.Style = TBrushStyle::bsClear;
     canvas->TextOut(kX, kY, "58");
