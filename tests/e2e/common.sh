@@ -1,11 +1,11 @@
 # Shared by the end-to-end scripts, which source it with the script's own arguments:
-# runs the script again under Xvfb (with an overall time limit, E2E_TIME_LIMIT seconds or
-# 100), makes a temporary program directory that is removed at the end, stops the helper
+# runs the script again on an Xvfb display of its own (own_display.sh, with an overall
+# time limit, E2E_TIME_LIMIT seconds or 100), makes a temporary program directory that is removed at the end, stops the helper
 # programs it started, and offers fail, wait_for and the steps that set and run a timer.
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1
-  exec timeout "${E2E_TIME_LIMIT:-100}" xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+  exec timeout "${E2E_TIME_LIMIT:-100}" "$(dirname "$1")/own_display.sh" "$@"
 fi
 
 e2e_dir=$(cd "$(dirname "$1")" && pwd)

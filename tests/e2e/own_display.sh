@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs a command on an X display of its own, a 1920 x 1080 Xvfb screen. Xvfb picks a free
+# display number itself (-displayfd) as it takes it, so tests started together never
+# share one; xvfb-run -a chooses the number before the server takes it, and two tests
+# started at once could both choose the same.
+#   own_display.sh COMMAND [ARGS...]
+set -euo pipefail
+dir=$(mktemp -d)
+# Only clients with the cookie get in, as with xvfb-run. The server takes every cookie in
+# its file whatever display it is filed under; the clients' file names the display.
+cookie=$(mcookie)
+: >"$dir/server"
+: >"$dir/clients"
+xauth -q -f "$dir/server" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$dir/server" -screen 0 1920x1080x24 -nolisten tcp \
+  3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+child=""
+stop() {
+  if [ -n "$child" ]; then
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap stop EXIT
+trap 'exit 143' TERM INT
+
+# The number is written once the server accepts connections.
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$dir/display" ] || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
+DISPLAY=":$(head -n 1 "$dir/display")"
+XAUTHORITY="$dir/clients"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+export DISPLAY XAUTHORITY
+
+# In the background, so that a stop from timeout reaches the command at once.
+"$@" &
+child=$!
+status=0
+wait "$child" || status=$?
+child=""
+exit "$status"
