@@ -103,18 +103,24 @@ wait_for counts || fail "the second timer is not counting: the title is '$(title
 
 settings_menu_item 1 # Mute
 wait_up_to 15 rings || fail "the second timer did not ring: the title is '$(title)'"
-# Three looks at the face: two moments of a pulse can look alike, three cannot.
-face_shot 1 pulse1
-sleep 0.3
-face_shot 1 pulse2
+face_shot 1 pulse0
 record muted 1.5
-face_shot 1 pulse3
 expect_silent muted "the muted alarm"
+# A pulse (about two seconds) rests at white and at full red for a while each, longer on a
+# loaded machine, so looks a fixed time apart can all fall on the same colour: the face
+# is looked at every 0.2 s, for up to six seconds, until it differs from the first look.
 changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; }
-first=$(changed pulse1 pulse2)
-second=$(changed pulse2 pulse3)
-[ "${first%% *}" -gt 100 ] || [ "${second%% *}" -gt 100 ] ||
-  fail "the muted timer's face does not pulse: $first and $second pixels changed"
+pulsed=""
+for n in $(seq 1 30); do
+  face_shot 1 "pulse$n"
+  difference=$(changed pulse0 "pulse$n")
+  if [ "${difference%% *}" -gt 100 ]; then
+    pulsed=yes
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$pulsed" ] || fail "the muted timer's face does not pulse: the last look differed in $difference pixels"
 
 settings_menu_item 3 # alarm02
 sleep 0.2
