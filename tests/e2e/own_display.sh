@@ -12,7 +12,9 @@ cookie=$(mcookie)
 : >"$dir/server"
 : >"$dir/clients"
 xauth -q -f "$dir/server" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$dir/server" -screen 0 1920x1080x24 -nolisten tcp \
+# -noreset: the server does not start over whenever its last client leaves, which a test
+# that restarts the program would otherwise meet between two clients.
+Xvfb -displayfd 3 -auth "$dir/server" -noreset -screen 0 1920x1080x24 -nolisten tcp \
   3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 child=""
@@ -28,7 +30,6 @@ stop() {
 trap stop EXIT
 trap 'exit 143' TERM INT
 
-# The number is written once the server accepts connections.
 for _ in $(seq 100); do
   [ -s "$dir/display" ] && break
   kill -0 "$xvfb" 2>/dev/null || break
@@ -39,6 +40,12 @@ DISPLAY=":$(head -n 1 "$dir/display")"
 XAUTHORITY="$dir/clients"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 export DISPLAY XAUTHORITY
+# The number is written as the server starts listening; it answers a little later.
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer: $(cat "$dir/xvfb.log")" >&2; exit 1; }
 
 # In the background, so that a stop from timeout reaches the command at once.
 "$@" &
