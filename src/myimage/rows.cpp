@@ -127,24 +127,31 @@ void storeUnlessKept(D d, uint8_t* dst, const V from[3], hn::Mask<D> keep) {
                    d, dst + k * n);
 }
 
-// Sums of two bytes weighted to 16 bits, a * rest + b * weight + bias, divided as a
-// multiply-high and shift (exact for every 16-bit sum with the constants used here) and
-// narrowed back to bytes. The weights are given for the lower and the upper half.
-template <uint16_t kMultiplier, int kShift, class D, class V = hn::Vec<D>,
-          class VW = hn::Vec<hn::RepartitionToWide<D>>>
-V mixBytes(D d, V a, V b, const VW weight[2], const VW rest[2], uint16_t bias) {
+// Byte lanes as 16-bit lanes: the even bytes of each pair, then the odd ones. Splitting
+// in place keeps every lane where it is, which widening halves would not (a shuffle
+// across the vector on the wider units).
+template <class D> struct Pairs { hn::Vec<hn::RepartitionToWide<D>> even, odd; };
+
+template <class D> Pairs<D> pairsOf(D d, hn::Vec<D> v) {
     const hn::RepartitionToWide<D> dw;
-    const hn::Half<D> dh;
-    const hn::RepartitionToWide<hn::Repartition<int8_t, D>> ds;
-    const auto mix = [&](VW a16, VW b16, VW w, VW r) {
-        const VW sum = hn::Add(hn::Add(hn::Mul(a16, r), hn::Mul(b16, w)), hn::Set(dw, bias));
-        return hn::BitCast(ds, hn::ShiftRight<kShift>(hn::MulHigh(sum, hn::Set(dw, kMultiplier))));
-    };
-    const auto low = mix(hn::PromoteTo(dw, hn::LowerHalf(dh, a)),
-                         hn::PromoteTo(dw, hn::LowerHalf(dh, b)), weight[0], rest[0]);
-    const auto high = mix(hn::PromoteTo(dw, hn::UpperHalf(dh, a)),
-                          hn::PromoteTo(dw, hn::UpperHalf(dh, b)), weight[1], rest[1]);
-    return hn::Combine(d, hn::DemoteTo(dh, high), hn::DemoteTo(dh, low));
+    const auto w = hn::BitCast(dw, v);
+    return {hn::And(w, hn::Set(dw, uint16_t(0xFF))), hn::ShiftRight<8>(w)};
+}
+
+// Each 16-bit sum divided as a multiply-high and shift (exact for every 16-bit sum with
+// the constants used here), the quotients (bytes) put back in their lanes.
+template <uint16_t kMultiplier, int kShift, class D> hn::Vec<D> quotients(D d, Pairs<D> sums) {
+    const hn::RepartitionToWide<D> dw;
+    const auto m = hn::Set(dw, kMultiplier);
+    const auto even = hn::ShiftRight<kShift>(hn::MulHigh(sums.even, m));
+    const auto odd = hn::ShiftRight<kShift>(hn::MulHigh(sums.odd, m));
+    return hn::BitCast(d, hn::Or(even, hn::ShiftLeft<8>(odd)));
+}
+
+// a * rest + b * weight, byte by byte, as 16-bit sums.
+template <class D> Pairs<D> weightedSums(Pairs<D> a, Pairs<D> b, Pairs<D> weight, Pairs<D> rest) {
+    return {hn::Add(hn::Mul(a.even, rest.even), hn::Mul(b.even, weight.even)),
+            hn::Add(hn::Mul(a.odd, rest.odd), hn::Mul(b.odd, weight.odd))};
 }
 
 // The row as bytes, at least one vector of them: the pattern repeats every three, so a
@@ -211,12 +218,9 @@ void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
-        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
-        const hn::RepartitionToWide<decltype(d)> dw;
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const VW weight[2] = {hn::Set(dw, uint16_t(percent)), hn::Set(dw, uint16_t(percent))};
-        const VW rest[2] = {hn::Set(dw, uint16_t(100 - percent)),
-                            hn::Set(dw, uint16_t(100 - percent))};
+        const auto weight = pairsOf(d, hn::Set(d, uint8_t(percent)));
+        const auto rest = pairsOf(d, hn::Set(d, uint8_t(100 - percent)));
         for (; i + lanes <= count; i += lanes) {
             const uint8_t* s = src + 3 * i;
             uint8_t* t = dst + 3 * i;
@@ -228,8 +232,9 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
             V mixed[3];
             // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
             for (int32_t k = 0; k < 3; ++k)
-                mixed[k] = mixBytes<41944, 6>(d, hn::LoadU(d, t + k * lanes),
-                                              hn::LoadU(d, s + k * lanes), weight, rest, 0);
+                mixed[k] = quotients<41944, 6>(
+                    d, weightedSums(pairsOf(d, hn::LoadU(d, t + k * lanes)),
+                                    pairsOf(d, hn::LoadU(d, s + k * lanes)), weight, rest));
             storeUnlessKept(d, t, mixed, isKey);
         }
         return i;
@@ -260,12 +265,7 @@ template <bool kPremultiplied>
 int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
     return byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
-        using VW = hn::Vec<hn::RepartitionToWide<decltype(d)>>;
-        const hn::RepartitionToWide<decltype(d)> dw;
-        const hn::Half<decltype(d)> dh;
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const VW full = hn::Set(dw, uint16_t(255)), none = hn::Zero(dw);
-        const VW noWeight[2] = {none, none};
         for (; i + lanes <= count; i += lanes) {
             V sb, sg, sr, sa;
             hn::LoadInterleaved4(d, src + 4 * i, sb, sg, sr, sa);
@@ -274,9 +274,6 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
             const auto clear = hn::Eq(sa, hn::Zero(d));
             if (hn::AllTrue(d, clear))
                 continue;
-            const VW weight[2] = {hn::PromoteTo(dw, hn::LowerHalf(dh, sa)),
-                                  hn::PromoteTo(dw, hn::UpperHalf(dh, sa))};
-            const VW rest[2] = {hn::Sub(full, weight[0]), hn::Sub(full, weight[1])};
             uint8_t* t = dst + step * i;
             V b, g, r, a;
             loadPlanes(d, t, step, b, g, r, a);
@@ -285,14 +282,20 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
                 storePlanes(d, t, step, sb, sg, sr, a);
                 continue;
             }
+            const auto weight = pairsOf(d, sa);
+            const auto rest = pairsOf(d, hn::Sub(hn::Set(d, uint8_t(255)), sa));
             // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
             const auto mix = [&](V dv, V sv) {
-                if constexpr (kPremultiplied)
-                    return hn::IfThenElse(
-                        clear, dv,
-                        hn::Add(sv, mixBytes<0x8081, 7>(d, dv, sv, noWeight, rest, 127)));
-                else
-                    return mixBytes<0x8081, 7>(d, dv, sv, weight, rest, 0);
+                if constexpr (kPremultiplied) {
+                    const auto dp = pairsOf(d, dv);
+                    const auto bias = hn::Set(hn::RepartitionToWide<decltype(d)>(), uint16_t(127));
+                    const Pairs<decltype(d)> sums{hn::Add(hn::Mul(dp.even, rest.even), bias),
+                                                  hn::Add(hn::Mul(dp.odd, rest.odd), bias)};
+                    return hn::IfThenElse(clear, dv, hn::Add(sv, quotients<0x8081, 7>(d, sums)));
+                } else {
+                    return quotients<0x8081, 7>(
+                        d, weightedSums(pairsOf(d, dv), pairsOf(d, sv), weight, rest));
+                }
             };
             storePlanes(d, t, step, mix(b, sb), mix(g, sg), mix(r, sr), a);
         }
