@@ -1,6 +1,7 @@
 #include "myimage/gradient.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -99,9 +100,10 @@ void paintRow(uint8_t* row, RowPlanes& colours, int32_t width, const KeyTest& ke
     rows::PaintPlanes(row, colours.planes(), width, keyTest.onlyOnKey(), keyTest.keyWord());
 }
 
-// How far a quickly computed turn fraction may lie from the exact one (both are within a
-// few units in the last place of the true angle; this leaves a wide margin).
-constexpr double kTurnTolerance = 1e-9;
+// How far a quickly computed turn fraction may lie from the exact one, with room for the
+// rounding of the run's bounds to floats: the fractions are floats within about one unit
+// in their last place (6e-8 measured over every pixel of a 3000-pixel face).
+constexpr float kTurnTolerance = 3e-7f;
 
 // The conic colours of one row. A pixel's parameter comes from a quick vector arctangent;
 // where it lies so close to a segment border, or a colour so close to a rounding
@@ -126,7 +128,7 @@ class ConicRow {
 
     void paint(int32_t y, const KeyTest& keyTest) {
         const int32_t width = buffer_.Width;
-        rows::TurnFractions(double(y - cy_), 1, reach_, turn_.data() + 1);
+        rows::TurnFractions(float(y - cy_), 1, reach_, turn_.data() + 1);
         // Left of the centre column the clockwise angle is past half a turn.
         for (int32_t x = 0; x < cx_; ++x)
             t_[size_t(x)] = 1 - turn_[size_t(cx_ - x)];
@@ -150,9 +152,22 @@ class ConicRow {
     }
 
   private:
-    double exactTurn(int32_t x, int32_t y) const {
+    double exactTurn(int32_t x, int32_t y) {
         if (x == cx_ && y == cy_)
             return 0;
+        // Along the centre row and column the angle depends only on the side, and every
+        // pixel there sits on a quarter turn, where the stops often change: each side's
+        // angle is worked out once.
+        if (x == cx_ || y == cy_) {
+            double& turn = axisTurns_[x == cx_ ? (y < cy_ ? 0 : 1) : (x > cx_ ? 2 : 3)];
+            if (std::isnan(turn))
+                turn = angleTurn(x, y);
+            return turn;
+        }
+        return angleTurn(x, y);
+    }
+
+    double angleTurn(int32_t x, int32_t y) const {
         const TPoint reference{cx_, 0}, centre{cx_, cy_};
         double angle = AngleBetween(reference, centre, TPoint{x, y});
         if (x < cx_)
@@ -172,7 +187,7 @@ class ConicRow {
             const auto last = t_.begin() + to;
             const int32_t end =
                 int32_t(std::partition_point(t_.begin() + from, last,
-                                             [&](double v) { return lo <= v && v <= hi; }) -
+                                             [&](float v) { return lo <= v && v <= hi; }) -
                         t_.begin());
             rows::RampColours(t_.data() + from, end - from, runBetween(lo, hi), kTurnTolerance,
                               offset(from), unsure_.data() + from);
@@ -213,10 +228,11 @@ class ConicRow {
     int32_t count_;
     int32_t cx_, cy_, reach_;
     std::vector<double> borders_;
-    std::vector<double> turn_; // by distance from the centre column; 0 unused
-    std::vector<double> t_;
+    std::vector<float> turn_; // by distance from the centre column; 0 unused
+    std::vector<float> t_;
     std::vector<uint8_t> unsure_;
     RowPlanes colours_;
+    double axisTurns_[4] = {NAN, NAN, NAN, NAN}; // above, below, right, left
 };
 
 } // namespace

@@ -16,6 +16,41 @@
 
 #include "myimage/rows.h"
 
+// Compiled once, before the per-unit parts.
+#ifndef MYIMAGE_ROWS_RAMP_FLOATS
+#define MYIMAGE_ROWS_RAMP_FLOATS
+namespace myimage::rows {
+
+// A ramp run as the single-precision kernels use it. Channel c is trusted while it lies
+// less than Reach[c] from its nearest integer: half a unit less the reach of the
+// parameter's tolerance and the rounding of the ramp's own float arithmetic at values up
+// to 255.
+struct RampFloats {
+    float Lo, Hi, Start, Inverse;
+    float Base[3], Delta[3], Reach[3];
+    bool Painted;
+};
+
+inline RampFloats rampFloats(const TRampRun& run, float tolerance) {
+    constexpr double kFloatSlack = 1e-4;
+    RampFloats ramp{};
+    ramp.Painted = run.Extent > 0;
+    const double inverse = ramp.Painted ? 1 / run.Extent : 0;
+    ramp.Lo = float(run.Lo + tolerance);
+    ramp.Hi = float(run.Hi - tolerance);
+    ramp.Start = float(run.Start);
+    ramp.Inverse = float(inverse);
+    for (int c = 0; c < 3; ++c) {
+        ramp.Base[c] = float(run.Base[c]);
+        ramp.Delta[c] = float(run.Delta[c]);
+        ramp.Reach[c] = float(0.5 - (std::abs(run.Delta[c]) * tolerance * inverse + kFloatSlack));
+    }
+    return ramp;
+}
+
+} // namespace myimage::rows
+#endif
+
 HWY_BEFORE_NAMESPACE();
 namespace myimage::rows {
 namespace HWY_NAMESPACE {
@@ -50,10 +85,10 @@ int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) 
 void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key) {
     scalar::PaintPlanes(dst, colours, n, onlyOnKey, key);
 }
-void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+void TurnFractions(float dy, int32_t first, int32_t n, float* t) {
     scalar::TurnFractions(dy, first, n, t);
 }
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
     scalar::RampColours(t, n, run, tolerance, colours, unsure);
 }
@@ -406,33 +441,31 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
     scalar::PaintPlanes(dst + 3 * done, rest, n - done, onlyOnKey, key);
 }
 
-using DF = hn::ScalableTag<double>;
+using DF = hn::ScalableTag<float>;
 
-void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+void TurnFractions(float dy, int32_t first, int32_t n, float* t) {
     const DF d;
     const int32_t lanes = int32_t(hn::Lanes(d));
     const auto quarter = hn::Set(d, kQuarterTurn), perTurn = hn::Set(d, kTurnsPerRadian);
     const auto rise = hn::Set(d, dy);
     int32_t i = 0;
     for (; i + lanes <= n; i += lanes) {
-        const auto run = hn::Iota(d, double(first + i));
+        const auto run = hn::Iota(d, float(first + i));
         const auto angle = hn::Add(quarter, hn::Atan(d, hn::Div(rise, run)));
         hn::StoreU(hn::Mul(angle, perTurn), d, t + i);
     }
     scalar::TurnFractions(dy, first + i, n - i, t + i);
 }
 
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
     const DF d;
     const hn::Rebind<int32_t, DF> di;
     const hn::Rebind<uint8_t, DF> d8;
     const int32_t lanes = int32_t(hn::Lanes(d));
-    const bool painted = run.Extent > 0;
-    const double inverse = painted ? 1 / run.Extent : 0;
-    const auto lo = hn::Set(d, run.Lo + tolerance), hi = hn::Set(d, run.Hi - tolerance);
-    const auto start = hn::Set(d, run.Start), scale = hn::Set(d, inverse);
-    const auto half = hn::Set(d, 0.5);
+    const RampFloats ramp = rampFloats(run, tolerance);
+    const auto lo = hn::Set(d, ramp.Lo), hi = hn::Set(d, ramp.Hi);
+    const auto start = hn::Set(d, ramp.Start), scale = hn::Set(d, ramp.Inverse);
     uint8_t* planes[3] = {colours.Blue, colours.Green, colours.Red};
     int32_t i = 0;
     for (; i + lanes <= n; i += lanes) {
@@ -440,20 +473,18 @@ void RampColours(const double* t, int32_t n, const TRampRun& run, double toleran
         auto doubt = hn::Not(hn::And(hn::Gt(tv, lo), hn::Lt(tv, hi)));
         const auto f = hn::Mul(hn::Sub(tv, start), scale);
         for (int32_t c = 0; c < 3; ++c) {
-            const auto v = hn::Add(hn::Set(d, run.Base[c]), hn::Mul(hn::Set(d, run.Delta[c]), f));
+            const auto v = hn::Add(hn::Set(d, ramp.Base[c]), hn::Mul(hn::Set(d, ramp.Delta[c]), f));
             const auto rounded = hn::Round(v);
-            const double margin = std::abs(run.Delta[c]) * tolerance * inverse + 1e-9;
-            doubt = hn::Or(doubt,
-                           hn::Le(hn::Sub(half, hn::Abs(hn::Sub(v, rounded))), hn::Set(d, margin)));
-            const auto whole = hn::Min(hn::Max(rounded, hn::Zero(d)), hn::Set(d, 255.0));
-            hn::StoreU(hn::DemoteTo(d8, hn::DemoteTo(di, whole)), d8, planes[c] + i);
+            doubt = hn::Or(doubt, hn::Ge(hn::Abs(hn::Sub(v, rounded)), hn::Set(d, ramp.Reach[c])));
+            // Narrowing saturates: below 0 gives 0, above 255 gives 255.
+            hn::StoreU(hn::DemoteTo(d8, hn::ConvertTo(di, rounded)), d8, planes[c] + i);
         }
-        const auto flag = hn::IfThenElseZero(doubt, hn::Set(d, 1.0));
-        hn::StoreU(hn::DemoteTo(d8, hn::DemoteTo(di, flag)), d8, unsure + i);
+        hn::StoreU(hn::DemoteTo(d8, hn::IfThenElseZero(hn::RebindMask(di, doubt), hn::Set(di, 1))),
+                   d8, unsure + i);
     }
     const TPlanes rest{colours.Blue + i, colours.Green + i, colours.Red + i, colours.Paint + i};
     scalar::RampColours(t + i, n - i, run, tolerance, rest, unsure + i);
-    std::memset(colours.Paint, painted ? 1 : 0, size_t(i));
+    std::memset(colours.Paint, ramp.Painted ? 1 : 0, size_t(i));
 }
 
 // std::min and std::max to the bit, equal values and all: the second only where it is
@@ -617,33 +648,29 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
     }
 }
 
-void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+void TurnFractions(float dy, int32_t first, int32_t n, float* t) {
     for (int32_t i = 0; i < n; ++i)
-        t[i] = (kQuarterTurn + std::atan(dy / double(first + i))) * kTurnsPerRadian;
+        t[i] = (kQuarterTurn + std::atan(dy / float(first + i))) * kTurnsPerRadian;
 }
 
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
-    const bool painted = run.Extent > 0;
-    const double inverse = painted ? 1 / run.Extent : 0;
+    const RampFloats ramp = rampFloats(run, tolerance);
     uint8_t* planes[3] = {colours.Blue, colours.Green, colours.Red};
     for (int32_t i = 0; i < n; ++i) {
-        bool doubt = !(t[i] > run.Lo + tolerance && t[i] < run.Hi - tolerance);
-        const double f = (t[i] - run.Start) * inverse;
+        bool doubt = !(t[i] > ramp.Lo && t[i] < ramp.Hi);
+        const float f = (t[i] - ramp.Start) * ramp.Inverse;
         for (int32_t c = 0; c < 3; ++c) {
-            const double v = run.Base[c] + run.Delta[c] * f;
-            const double rounded = std::nearbyint(v);
-            const double margin = std::abs(run.Delta[c]) * tolerance * inverse + 1e-9;
-            doubt = doubt || 0.5 - std::abs(v - rounded) <= margin;
-            planes[c][i] = uint8_t(std::clamp(rounded, 0.0, 255.0));
+            const float v = ramp.Base[c] + ramp.Delta[c] * f;
+            const float rounded = std::nearbyint(v);
+            doubt = doubt || std::abs(v - rounded) >= ramp.Reach[c];
+            planes[c][i] = uint8_t(std::clamp(rounded, 0.0f, 255.0f));
         }
-        colours.Paint[i] = painted ? 1 : 0;
+        colours.Paint[i] = ramp.Painted ? 1 : 0;
         unsure[i] = doubt ? 1 : 0;
     }
 }
 
-// The capsule is convex, so its cut with a row is one interval: the union of the cuts of
-// the two end discs and of the band along the segment.
 void CapsuleRows(const TCapsule& c, double firstCentre, int32_t n, double* lo, double* hi) {
     for (int32_t i = 0; i < n; ++i) {
         const double yc = firstCentre + i;
@@ -736,11 +763,11 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
     HWY_DYNAMIC_DISPATCH(PaintPlanes)(dst, colours, n, onlyOnKey, key);
 }
 
-void TurnFractions(double dy, int32_t first, int32_t n, double* t) {
+void TurnFractions(float dy, int32_t first, int32_t n, float* t) {
     HWY_DYNAMIC_DISPATCH(TurnFractions)(dy, first, n, t);
 }
 
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure) {
     HWY_DYNAMIC_DISPATCH(RampColours)(t, n, run, tolerance, colours, unsure);
 }

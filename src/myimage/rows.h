@@ -15,8 +15,8 @@ namespace myimage::rows {
 
 constexpr uint32_t kNoKeyWord = 0xFFFFFFFF;
 
-constexpr double kQuarterTurn = 1.5707963267948966;     // pi / 2
-constexpr double kTurnsPerRadian = 0.15915494309189535; // 1 / (2 pi)
+constexpr float kQuarterTurn = 1.57079633f;     // pi / 2
+constexpr float kTurnsPerRadian = 0.159154943f; // 1 / (2 pi)
 
 // Per-pixel planes of a row of gradient colours: the bytes to write, and where Paint is
 // 0 the pixel is left alone.
@@ -82,13 +82,14 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
 
 // For the pixels (first + i, dy) about a centre (y grows downwards), i = 0..n - 1, first
 // at least 1: t[i] = the clockwise angle from twelve o'clock as a fraction of a turn, to
-// within a few units in the last place.
-void TurnFractions(double dy, int32_t first, int32_t n, double* t);
+// within a few units in the last place of a float.
+void TurnFractions(float dy, int32_t first, int32_t n, float* t);
 
 // Colours n pixels of parameters t by the run into the planes. unsure[i] becomes 1 where
-// t[i] is not safely inside (Lo, Hi) or a channel lies within margin of a half, where
-// an error of t up to tolerance could change the result; 0 elsewhere.
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+// t[i] is not safely inside (Lo, Hi) or a channel lies so near a half that an error of t
+// up to tolerance, or the rounding of single precision, could change the result; 0
+// elsewhere.
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure);
 
 // The capsule of the segment from (ax, ay) to (bx, by) for a pen of radius r.
@@ -108,8 +109,8 @@ void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n);
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word);
 void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey, uint32_t key);
-void TurnFractions(double dy, int32_t first, int32_t n, double* t);
-void RampColours(const double* t, int32_t n, const TRampRun& run, double tolerance,
+void TurnFractions(float dy, int32_t first, int32_t n, float* t);
+void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance,
                  const TPlanes& colours, uint8_t* unsure);
 void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double* lo, double* hi);
 } // namespace scalar

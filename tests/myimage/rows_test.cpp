@@ -308,13 +308,13 @@ TEST_P(RowKernels, PaintPlanesMatchesScalarWithAndWithoutTheKey) {
 }
 
 TEST_P(RowKernels, TurnFractionsAreWithinAFewUnitsOfTheExactAngle) {
-    for (double dy : {-500.0, -1.0, 0.0, 1.0, 33.0, 20000.0}) {
-        std::vector<double> t(kMostWidth);
+    for (float dy : {-500.0f, -1.0f, 0.0f, 1.0f, 33.0f, 20000.0f}) {
+        std::vector<float> t(kMostWidth);
         rows::TurnFractions(dy, 3, kMostWidth, t.data());
         for (int32_t i = 0; i < kMostWidth; ++i) {
             const long double exact =
                 std::atan2(3.0L + i, -(long double)dy) / (2 * 3.141592653589793238462643L);
-            EXPECT_NEAR(t[size_t(i)], double(exact), 1e-15) << "dy " << dy << " i " << i;
+            EXPECT_NEAR(t[size_t(i)], double(exact), 1.5e-7) << "dy " << dy << " i " << i;
         }
     }
 }
@@ -334,17 +334,17 @@ TEST_P(RowKernels, RampColoursMatchScalarIncludingTheDoubtfulPixels) {
     for (bool painted : {true, false})
         for (int32_t n = 1; n <= kMostWidth; ++n) {
             run.Extent = painted ? 0.25 : 0;
-            std::vector<double> t(static_cast<size_t>(n));
-            for (double& v : t) {
-                v = 0.25 + 0.25 * std::uniform_real_distribution<double>(0, 1)(random);
+            std::vector<float> t(static_cast<size_t>(n));
+            for (float& v : t) {
+                v = 0.25f + 0.25f * std::uniform_real_distribution<float>(0, 1)(random);
                 // Borders and colours exactly on a half must come out doubtful.
                 if (random() % 4 == 0)
-                    v = random() % 2 ? 0.25 + 0.25 * 2.5 / 19 : 0.5;
+                    v = random() % 2 ? 0.25f + 0.25f * 2.5f / 19 : 0.5f;
             }
             Planes vector(static_cast<size_t>(n)), scalar(static_cast<size_t>(n));
             Bytes vectorDoubt(static_cast<size_t>(n)), scalarDoubt(static_cast<size_t>(n));
-            rows::RampColours(t.data(), n, run, 1e-9, vector.planes(), vectorDoubt.data());
-            rows::scalar::RampColours(t.data(), n, run, 1e-9, scalar.planes(), scalarDoubt.data());
+            rows::RampColours(t.data(), n, run, 3e-7f, vector.planes(), vectorDoubt.data());
+            rows::scalar::RampColours(t.data(), n, run, 3e-7f, scalar.planes(), scalarDoubt.data());
             ASSERT_EQ(vectorDoubt, scalarDoubt) << "n " << n;
             ASSERT_EQ(vector.bytes, scalar.bytes) << "n " << n;
         }
@@ -563,13 +563,20 @@ TEST_P(ConicGradients, EqualTheExactAngleForEverySizeAndStops) {
 }
 
 TEST_P(ConicGradients, EqualTheExactAngleOnALargeFace) {
-    const TGradientStop stops[] = {
-        {0x00ECF0F0, 0}, {0x00FFFFFF, 25}, {0x00ECF0F0, 50}, {0x00FFFFFF, 75}, {0x00ECF0F0, 100}};
+    // The face's gentle ramps, and steep ones across a hundredth of a turn, where the
+    // channels pass a half every few millionths of a turn.
+    const std::vector<TGradientStop> table[] = {
+        {{0x00ECF0F0, 0}, {0x00FFFFFF, 25}, {0x00ECF0F0, 50}, {0x00FFFFFF, 75}, {0x00ECF0F0, 100}},
+        {{0x00102030, 12}, {0x00FF8000, 13}, {0x000000FF, 60}, {0x00FFFFFF, 61}},
+    };
     std::mt19937 random(10);
-    RandomBuffer buffer(random, 401, 398, 3);
-    const Bytes expected = exactConic(buffer.b, stops, 5, false, kKey);
-    ConicGradient(buffer.b, stops, 5, false, kKey);
-    ASSERT_EQ(buffer.bytes(), expected);
+    for (const auto& stops : table) {
+        RandomBuffer buffer(random, 601, 598, 3);
+        const int32_t count = int32_t(stops.size());
+        const Bytes expected = exactConic(buffer.b, stops.data(), count, false, kKey);
+        ConicGradient(buffer.b, stops.data(), count, false, kKey);
+        ASSERT_EQ(buffer.bytes(), expected);
+    }
 }
 
 std::vector<int64_t> targets() {
