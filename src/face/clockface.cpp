@@ -56,8 +56,10 @@ double SpiralEndAngle(int32_t remaining) {
     return e;
 }
 
-// Wide pens: one polyline through samples SpiralStep apart, plus the exact end.
-void DrawSpiralLine(TPixelBuffer& face, double end) {
+// The points of the wide-pen spiral: samples SpiralStep apart from the rim inwards, then
+// the exact end. Answers how many there are, and in `samples` how many of them are the
+// samples, which are the same for every spiral of this face that reaches them.
+int32_t SpiralLinePoints(double end, int32_t& samples) {
     int32_t count = 0;
     double t = kStartAngle;
     double previous = t;
@@ -74,16 +76,27 @@ void DrawSpiralLine(TPixelBuffer& face, double end) {
         previous = t;
         t -= FaceMetrics.SpiralStep;
     }
+    samples = count;
     if (!full && previous > end && count < kSpiralPointCapacity - 2) {
         const TPoint p = SpiralPoint(end);
         if (InsideFace(p))
             SpiralPoints[count++] = p;
     }
-    TCanvas canvas(*face.Bitmap);
+    return count;
+}
+
+// A wide pen along points [from, to) of the spiral.
+void StrokeSpiral(TBitmap& bitmap, int32_t from, int32_t to) {
+    TCanvas canvas(bitmap);
     canvas.Brush.Style = TBrushStyle::bsClear;
     canvas.Pen.Color = kSpiralColour;
     canvas.Pen.Width = FaceMetrics.SpiralPenWidth;
-    canvas.Polyline(std::span<const TPoint>(SpiralPoints.data(), size_t(count)));
+    canvas.Polyline(std::span<const TPoint>(SpiralPoints.data() + from, size_t(to - from)));
+}
+
+void DrawSpiralLine(TPixelBuffer& face, double end) {
+    int32_t samples = 0;
+    StrokeSpiral(*face.Bitmap, 0, SpiralLinePoints(end, samples));
 }
 
 // Thin pens on small faces: 2 x 2 blocks every hundredth of a radian read smoother
@@ -194,9 +207,54 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
 // the colour and the blink level. Each distinct background is made once and copied on
 // every frame, instead of filling, key-copying and blending the whole face each time;
 // a ringing face runs through the same eleven levels over and over.
-const TBitmap& FaceBase(int32_t level) {
-    if (level > 0)
-        DrawWaitingAlarmSkin();
+//
+// The spiral's samples do not move while it shortens second by second, so the
+// background with most of a spiral stroked on it is kept too: a frame copies that and
+// strokes only the last few samples, and a new one is made about every twenty minutes
+// of a timer's run.
+class FacePictures {
+  public:
+    const TBitmap& base(int32_t level) {
+        if (level > 0)
+            DrawWaitingAlarmSkin();
+        refresh();
+        if (auto found = bases_.find(level); found != bases_.end())
+            return found->second;
+        TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
+        TCanvas canvas(base);
+        canvas.Brush.Style = TBrushStyle::bsSolid;
+        canvas.Brush.Color = made_.colour;
+        canvas.FillRect({0, 0, base.Width(), base.Height()});
+        TPixelBuffer buffer;
+        AttachBitmap(base, buffer);
+        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
+        if (level > 0)
+            BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
+        return bases_.emplace(level, std::move(base)).first->second;
+    }
+
+    // The resting background with the spiral stroked through its first `samples` points
+    // (those now in SpiralPoints).
+    const TBitmap& spiral(int32_t samples) {
+        const TBitmap& background = base(0);
+        const SpiralShape shape{FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,
+                                FaceMetrics.SpiralPenWidth, FaceMetrics.CenterX,
+                                FaceMetrics.CenterY};
+        constexpr size_t kMostSpirals = 6; // five timers, one of them moving on
+        if (!(shape == shape_) || spirals_.size() > kMostSpirals) {
+            spirals_.clear();
+            shape_ = shape;
+        }
+        if (auto found = spirals_.find(samples); found != spirals_.end())
+            return found->second;
+        TBitmap picture(background.Width(), background.Height(), TPixelFormat::pf24bit);
+        std::memcpy(picture.Bits(), background.Bits(),
+                    size_t(background.Stride()) * size_t(background.Height()));
+        StrokeSpiral(picture, 0, samples);
+        return spirals_.emplace(samples, std::move(picture)).first->second;
+    }
+
+  private:
     struct Source {
         const uint8_t* white;
         const uint8_t* alarm;
@@ -204,30 +262,61 @@ const TBitmap& FaceBase(int32_t level) {
         TColor colour;
         bool operator==(const Source&) const = default;
     };
-    static Source made{};
-    static std::map<int32_t, TBitmap> bases;
+    struct SpiralShape {
+        double pitch, step;
+        int32_t pen, cx, cy;
+        bool operator==(const SpiralShape&) const = default;
+    };
+
     // A face picture is fully determined by its size, so a picture of the same size at
     // the same address holds the same pixels.
-    const Source source{FaceWhite.Bits, FaceAlarm.Bits, FaceWhite.Width, FaceWhite.Height,
-                        ButtonFaceColor()};
-    constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
-    if (!(source == made) || bases.size() > kMostBases) {
-        bases.clear();
-        made = source;
+    void refresh() {
+        const Source source{FaceWhite.Bits, FaceAlarm.Bits, FaceWhite.Width, FaceWhite.Height,
+                            ButtonFaceColor()};
+        constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
+        if (!(source == made_) || bases_.size() > kMostBases) {
+            bases_.clear();
+            spirals_.clear();
+            made_ = source;
+        }
     }
-    if (auto found = bases.find(level); found != bases.end())
-        return found->second;
-    TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
-    TCanvas canvas(base);
-    canvas.Brush.Style = TBrushStyle::bsSolid;
-    canvas.Brush.Color = source.colour;
-    canvas.FillRect({0, 0, base.Width(), base.Height()});
-    TPixelBuffer buffer;
-    AttachBitmap(base, buffer);
-    KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
-    if (level > 0)
-        BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
-    return bases.emplace(level, std::move(base)).first->second;
+
+    Source made_{};
+    SpiralShape shape_{};
+    std::map<int32_t, TBitmap> bases_;   // by blink level
+    std::map<int32_t, TBitmap> spirals_; // by the samples stroked
+};
+
+FacePictures& Pictures() {
+    static FacePictures pictures;
+    return pictures;
+}
+
+// Copies a background of the face's size onto it.
+bool CopyBackground(const TClockFaceTarget& slot, const TBitmap& picture) {
+    if (slot.Face.ImageSize != picture.Stride() * picture.Height())
+        return false;
+    std::memcpy(slot.Face.Bits, picture.Bits(), size_t(slot.Face.ImageSize));
+    return true;
+}
+
+// Steps 1 to 3 together: a kept picture holds the spiral's samples in whole runs of
+// kSamplesKept, so only the rest (at most that many and the exact end) is stroked.
+void DrawBackgroundAndSpiral(const TClockFaceTarget& slot) {
+    constexpr int32_t kSamplesKept = 32;
+    if (slot.Remaining > 0 && FaceMetrics.SpiralPenWidth > 2) {
+        int32_t samples = 0;
+        const int32_t count = SpiralLinePoints(SpiralEndAngle(slot.Remaining), samples);
+        // The kept part ends on a sample that the rest starts from, so the two strokes
+        // join as one.
+        const int32_t kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
+        if (kept > 0 && CopyBackground(slot, Pictures().spiral(kept + 1))) {
+            StrokeSpiral(*slot.Face.Bitmap, kept, count);
+            return;
+        }
+    }
+    DrawFaceBackground(slot);
+    DrawSpiral(slot);
 }
 
 TPoint Turned(TPoint p, double sine, double cosine) {
@@ -249,9 +338,7 @@ int32_t MinuteIndex(int32_t secondsInHour) {
 
 void DrawFaceBackground(const TClockFaceTarget& slot) {
     const bool ringing = slot.Counting && slot.Remaining <= 0;
-    const TBitmap& base = FaceBase(ringing ? std::clamp(BlinkLevel, 0, 100) : 0);
-    if (slot.Face.ImageSize == base.Stride() * base.Height())
-        std::memcpy(slot.Face.Bits, base.Bits(), size_t(slot.Face.ImageSize));
+    CopyBackground(slot, Pictures().base(ringing ? std::clamp(BlinkLevel, 0, 100) : 0));
 }
 
 void DrawSpiral(const TClockFaceTarget& slot) {
@@ -352,8 +439,7 @@ void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
 void DrawClockFace(const TClockFaceTarget& slot) {
     const int32_t seconds = SecondsInHour(slot.Remaining);
     const int32_t minute = MinuteIndex(seconds);
-    DrawFaceBackground(slot);
-    DrawSpiral(slot);
+    DrawBackgroundAndSpiral(slot);
     const TRect hand = DrawHand(seconds, slot.HandPoints);
     KeyedCopy(slot.Face, hand.Left, hand.Top, hand.Right - hand.Left, hand.Bottom - hand.Top,
               HandLayer, hand.Left, hand.Top, kKeyColour);

@@ -11,6 +11,7 @@
 #include "face/dotsprites.h"
 #include "face/faceskin.h"
 #include "layout/metrics.h"
+#include "myimage/draw.h"
 #include "myimage/geometry.h"
 #include "myimage/png.h"
 
@@ -66,6 +67,21 @@ class ClockFaceTest : public ::testing::Test {
     }
 
     TColor At(int32_t x, int32_t y) const { return ReadPixel(face_, x, y); }
+
+    // Renders a face step by step, the whole spiral stroked on the plain background.
+    std::vector<uint8_t> RenderByStep(int32_t remaining, bool counting) {
+        BlinkLevel = 0;
+        const TClockFaceTarget slot{face_, remaining, counting, points_, nullptr};
+        DrawFaceBackground(slot);
+        DrawSpiral(slot);
+        const int32_t seconds = SecondsInHour(remaining);
+        const TRect hand = DrawHand(seconds, points_);
+        KeyedCopy(face_, hand.Left, hand.Top, hand.Right - hand.Left, hand.Bottom - hand.Top,
+                  HandLayer, hand.Left, hand.Top, kKeyColour);
+        DrawMinuteDots(face_, MinuteIndex(seconds));
+        DrawNumerals(face_, MinuteIndex(seconds));
+        return {face_.Bits, face_.Bits + face_.ImageSize};
+    }
 
     // Whether a spiral pixel lies within two pixels of the spiral point at angle t.
     bool SpiralNear(double t) const {
@@ -175,6 +191,24 @@ TEST_F(ClockFaceTest, FiveHoursAndMoreDrawTheSameSpiral) {
     EXPECT_EQ(Render(21600, true), fiveHours) << "held at five hours";
     const auto fourHours = Render(14400, true);
     EXPECT_NE(fourHours, fiveHours);
+}
+
+// A frame copies a kept picture with most of the spiral on it and strokes the rest: the
+// same pixels as the whole spiral stroked anew, over five hours of frames, from two
+// timers taking turns and across a change of size.
+TEST_F(ClockFaceTest, KeptSpiralPicturesGiveTheFramesOfAWholeSpiral) {
+    for (int32_t size : {388, 1000, 388}) {
+        UseSize(size);
+        ASSERT_GT(FaceMetrics.SpiralPenWidth, 2);
+        const int32_t step = size == 1000 ? 1013 : 197;
+        for (int32_t remaining = 18000; remaining > 0; remaining -= step) {
+            for (int32_t other : {remaining, 18000 - remaining}) {
+                const bool counting = other % 2 == 0;
+                const auto expected = RenderByStep(other, counting);
+                ASSERT_EQ(Render(other, counting), expected) << size << " " << other;
+            }
+        }
+    }
 }
 
 TEST_F(ClockFaceTest, RingingFaceBlendsTheAlarmByClampedLevel) {
