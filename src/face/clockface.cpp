@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "face/dotsprites.h"
 #include "face/faceskin.h"
@@ -208,50 +210,78 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
 // every frame, instead of filling, key-copying and blending the whole face each time;
 // a ringing face runs through the same eleven levels over and over.
 //
-// The spiral's samples do not move while it shortens second by second, so the
-// background with most of a spiral stroked on it is kept too: a frame copies that and
-// strokes only the last few samples, and a new one is made about every twenty minutes
-// of a timer's run.
+// A face changes little from one frame to the next: the minute dots and numerals stay
+// for a minute, the spiral's samples stay put while it shortens, and a ringing face
+// only pulses. Where the dots and numerals lie clear of everything the spiral and hand
+// can reach, the order of drawing does not matter, so the background with the dots, the
+// numerals and most of the spiral is kept too; a frame copies it and draws only the
+// last samples of the spiral and the hand.
 class FacePictures {
   public:
     const TBitmap& base(int32_t level) {
-        if (level > 0)
-            DrawWaitingAlarmSkin();
-        refresh();
+        refresh(level);
         if (auto found = bases_.find(level); found != bases_.end())
             return found->second;
-        TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
-        TCanvas canvas(base);
-        canvas.Brush.Style = TBrushStyle::bsSolid;
-        canvas.Brush.Color = made_.colour;
-        canvas.FillRect({0, 0, base.Width(), base.Height()});
-        TPixelBuffer buffer;
-        AttachBitmap(base, buffer);
-        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
-        if (level > 0)
-            BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
-        return bases_.emplace(level, std::move(base)).first->second;
+        return bases_.emplace(level, makeBase(level)).first->second;
     }
 
-    // The resting background with the spiral stroked through its first `samples` points
-    // (those now in SpiralPoints).
-    const TBitmap& spiral(int32_t samples) {
-        const TBitmap& background = base(0);
+    // How far from the centre the nearest pixel lies that the minute's dots and numerals
+    // touch. Drawn on black and on white, every pixel they mix into changes on one of the
+    // two at least.
+    double clearance(int32_t minute) {
+        refresh(0);
+        if (auto found = clearances_.find(minute); found != clearances_.end())
+            return found->second;
+        const int32_t size = FaceMetrics.Size;
+        TBitmap black(size, size, TPixelFormat::pf24bit), white(size, size, TPixelFormat::pf24bit);
+        std::memset(white.Bits(), 0xFF, size_t(white.Stride()) * size_t(size));
+        TPixelBuffer onBlack, onWhite;
+        AttachBitmap(black, onBlack);
+        AttachBitmap(white, onWhite);
+        for (TPixelBuffer* probe : {&onBlack, &onWhite}) {
+            DrawMinuteDots(*probe, minute);
+            DrawNumerals(*probe, minute);
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x)
+                if (ReadPixel(onBlack, x, y) != 0x000000 || ReadPixel(onWhite, x, y) != 0xFFFFFF)
+                    nearest = std::min(
+                        nearest, std::hypot(x - FaceMetrics.CenterX, y - FaceMetrics.CenterY));
+        return clearances_.emplace(minute, nearest).first->second;
+    }
+
+    // The background at the level with the spiral stroked through its first `samples`
+    // points (those now in SpiralPoints), then the minute's dots and numerals.
+    const TBitmap& kept(int32_t level, int32_t minute, int32_t samples) {
+        refresh(level);
         const SpiralShape shape{FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,
                                 FaceMetrics.SpiralPenWidth, FaceMetrics.CenterX,
                                 FaceMetrics.CenterY};
-        constexpr size_t kMostSpirals = 6; // five timers, one of them moving on
-        if (!(shape == shape_) || spirals_.size() > kMostSpirals) {
-            spirals_.clear();
+        if (!(shape == shape_)) {
+            kept_.clear();
             shape_ = shape;
         }
-        if (auto found = spirals_.find(samples); found != spirals_.end())
-            return found->second;
-        TBitmap picture(background.Width(), background.Height(), TPixelFormat::pf24bit);
-        std::memcpy(picture.Bits(), background.Bits(),
-                    size_t(background.Stride()) * size_t(background.Height()));
+        ++tick_;
+        const std::tuple key{level, minute, samples};
+        if (auto found = kept_.find(key); found != kept_.end()) {
+            found->second.used = tick_;
+            return found->second.picture;
+        }
+        // Five timers, one of them moving on, and the eleven levels of a ringing face.
+        constexpr size_t kMostKept = 17;
+        if (kept_.size() >= kMostKept)
+            kept_.erase(
+                std::min_element(kept_.begin(), kept_.end(), [](const auto& a, const auto& b) {
+                    return a.second.used < b.second.used;
+                }));
+        TBitmap picture = makeBase(level);
         StrokeSpiral(picture, 0, samples);
-        return spirals_.emplace(samples, std::move(picture)).first->second;
+        TPixelBuffer buffer;
+        AttachBitmap(picture, buffer);
+        DrawMinuteDots(buffer, minute);
+        DrawNumerals(buffer, minute);
+        return kept_.emplace(key, Kept{std::move(picture), tick_}).first->second.picture;
     }
 
   private:
@@ -267,24 +297,47 @@ class FacePictures {
         int32_t pen, cx, cy;
         bool operator==(const SpiralShape&) const = default;
     };
+    struct Kept {
+        TBitmap picture;
+        uint64_t used;
+    };
+
+    TBitmap makeBase(int32_t level) const {
+        TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
+        TCanvas canvas(base);
+        canvas.Brush.Style = TBrushStyle::bsSolid;
+        canvas.Brush.Color = made_.colour;
+        canvas.FillRect({0, 0, base.Width(), base.Height()});
+        TPixelBuffer buffer;
+        AttachBitmap(base, buffer);
+        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
+        if (level > 0)
+            BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
+        return base;
+    }
 
     // A face picture is fully determined by its size, so a picture of the same size at
-    // the same address holds the same pixels.
-    void refresh() {
+    // the same address holds the same pixels. The alarm face is drawn when first shown.
+    void refresh(int32_t level) {
+        if (level > 0)
+            DrawWaitingAlarmSkin();
         const Source source{FaceWhite.Bits, FaceAlarm.Bits, FaceWhite.Width, FaceWhite.Height,
                             ButtonFaceColor()};
         constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
         if (!(source == made_) || bases_.size() > kMostBases) {
             bases_.clear();
-            spirals_.clear();
+            kept_.clear();
+            clearances_.clear();
             made_ = source;
         }
     }
 
     Source made_{};
     SpiralShape shape_{};
-    std::map<int32_t, TBitmap> bases_;   // by blink level
-    std::map<int32_t, TBitmap> spirals_; // by the samples stroked
+    uint64_t tick_ = 0;
+    std::map<int32_t, TBitmap> bases_;                           // by blink level
+    std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_; // level, minute, samples
+    std::map<int32_t, double> clearances_;                       // by minute
 };
 
 FacePictures& Pictures() {
@@ -300,23 +353,55 @@ bool CopyBackground(const TClockFaceTarget& slot, const TBitmap& picture) {
     return true;
 }
 
-// Steps 1 to 3 together: a kept picture holds the spiral's samples in whole runs of
-// kSamplesKept, so only the rest (at most that many and the exact end) is stroked.
-void DrawBackgroundAndSpiral(const TClockFaceTarget& slot) {
+void CopyHand(const TClockFaceTarget& slot, const TRect& hand) {
+    KeyedCopy(slot.Face, hand.Left, hand.Top, hand.Right - hand.Left, hand.Bottom - hand.Top,
+              HandLayer, hand.Left, hand.Top, kKeyColour);
+}
+
+// The distance from the centre of the box's farthest pixel.
+double Farthest(const TRect& box) {
+    if (box.Right <= box.Left || box.Bottom <= box.Top)
+        return 0;
+    const double dx = std::max(std::abs(box.Left - FaceMetrics.CenterX),
+                               std::abs(box.Right - 1 - FaceMetrics.CenterX));
+    const double dy = std::max(std::abs(box.Top - FaceMetrics.CenterY),
+                               std::abs(box.Bottom - 1 - FaceMetrics.CenterY));
+    return std::hypot(dx, dy);
+}
+
+// A face from its kept picture, when the hand (drawn on HandLayer in `hand`) and the
+// spiral stay clear of the dots and numerals. The kept picture holds
+// the spiral's samples in whole runs of kSamplesKept, so only the rest (at most that
+// many and the exact end) is stroked; the kept part ends on the sample the rest starts
+// from, so the two strokes join as one.
+bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRect& hand) {
     constexpr int32_t kSamplesKept = 32;
-    if (slot.Remaining > 0 && FaceMetrics.SpiralPenWidth > 2) {
-        int32_t samples = 0;
-        const int32_t count = SpiralLinePoints(SpiralEndAngle(slot.Remaining), samples);
-        // The kept part ends on a sample that the rest starts from, so the two strokes
-        // join as one.
-        const int32_t kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
-        if (kept > 0 && CopyBackground(slot, Pictures().spiral(kept + 1))) {
-            StrokeSpiral(*slot.Face.Bitmap, kept, count);
-            return;
+    const bool ringing = slot.Counting && slot.Remaining <= 0;
+    const int32_t level = ringing ? std::clamp(BlinkLevel, 0, 100) : 0;
+    double reach = Farthest(hand);
+    const bool spiral = slot.Remaining > 0, line = FaceMetrics.SpiralPenWidth > 2;
+    const double end = spiral ? SpiralEndAngle(slot.Remaining) : 0;
+    int32_t count = 0, kept = 0;
+    if (spiral) {
+        // Every point lies within a pixel of the outermost turn; the pen reaches half its
+        // width beyond, shifted by up to a pixel for an even width.
+        reach = std::max(reach, FaceMetrics.SpiralPitch * kStartAngle +
+                                    FaceMetrics.SpiralPenWidth / 2.0 + 4);
+        if (line) {
+            int32_t samples = 0;
+            count = SpiralLinePoints(end, samples);
+            kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
         }
     }
-    DrawFaceBackground(slot);
-    DrawSpiral(slot);
+    if (reach >= Pictures().clearance(minute) ||
+        !CopyBackground(slot, Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0)))
+        return false;
+    if (spiral && line)
+        StrokeSpiral(*slot.Face.Bitmap, kept, count);
+    else if (spiral)
+        DrawSpiralDots(slot.Face, end);
+    CopyHand(slot, hand);
+    return true;
 }
 
 TPoint Turned(TPoint p, double sine, double cosine) {
@@ -439,12 +524,14 @@ void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
 void DrawClockFace(const TClockFaceTarget& slot) {
     const int32_t seconds = SecondsInHour(slot.Remaining);
     const int32_t minute = MinuteIndex(seconds);
-    DrawBackgroundAndSpiral(slot);
     const TRect hand = DrawHand(seconds, slot.HandPoints);
-    KeyedCopy(slot.Face, hand.Left, hand.Top, hand.Right - hand.Left, hand.Bottom - hand.Top,
-              HandLayer, hand.Left, hand.Top, kKeyColour);
-    DrawMinuteDots(slot.Face, minute);
-    DrawNumerals(slot.Face, minute);
+    if (!DrawFromKeptPicture(slot, minute, hand)) {
+        DrawFaceBackground(slot);
+        DrawSpiral(slot);
+        CopyHand(slot, hand);
+        DrawMinuteDots(slot.Face, minute);
+        DrawNumerals(slot.Face, minute);
+    }
     if (slot.ClockImage)
         slot.ClockImage->Refresh();
 }

@@ -69,8 +69,8 @@ class ClockFaceTest : public ::testing::Test {
     TColor At(int32_t x, int32_t y) const { return ReadPixel(face_, x, y); }
 
     // Renders a face step by step, the whole spiral stroked on the plain background.
-    std::vector<uint8_t> RenderByStep(int32_t remaining, bool counting) {
-        BlinkLevel = 0;
+    std::vector<uint8_t> RenderByStep(int32_t remaining, bool counting, int32_t blink = 0) {
+        BlinkLevel = blink;
         const TClockFaceTarget slot{face_, remaining, counting, points_, nullptr};
         DrawFaceBackground(slot);
         DrawSpiral(slot);
@@ -193,13 +193,14 @@ TEST_F(ClockFaceTest, FiveHoursAndMoreDrawTheSameSpiral) {
     EXPECT_NE(fourHours, fiveHours);
 }
 
-// A frame copies a kept picture with most of the spiral on it and strokes the rest: the
-// same pixels as the whole spiral stroked anew, over five hours of frames, from two
-// timers taking turns and across a change of size.
-TEST_F(ClockFaceTest, KeptSpiralPicturesGiveTheFramesOfAWholeSpiral) {
-    for (int32_t size : {388, 1000, 388}) {
+// A frame that copies a kept picture with the dots, numerals and most of the spiral on
+// it, and draws the rest of the spiral and the hand, has the pixels of a face drawn step
+// by step: over five hours of frames, from two timers taking turns, ringing at every
+// level, and across changes of size (the smallest faces, whose spiral and numerals come close, draw
+// every step).
+TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
+    for (int32_t size : {388, 1000, 215, 172, 388}) {
         UseSize(size);
-        ASSERT_GT(FaceMetrics.SpiralPenWidth, 2);
         const int32_t step = size == 1000 ? 1013 : 197;
         for (int32_t remaining = 18000; remaining > 0; remaining -= step) {
             for (int32_t other : {remaining, 18000 - remaining}) {
@@ -208,6 +209,9 @@ TEST_F(ClockFaceTest, KeptSpiralPicturesGiveTheFramesOfAWholeSpiral) {
                 ASSERT_EQ(Render(other, counting), expected) << size << " " << other;
             }
         }
+        for (int32_t blink : {-80, 0, 30, 100, 180, 30})
+            ASSERT_EQ(Render(-7, true, blink), RenderByStep(-7, true, blink))
+                << size << " " << blink;
     }
 }
 
