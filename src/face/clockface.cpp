@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -252,22 +253,31 @@ class FacePictures {
     }
 
     // The background at the level with the spiral stroked through its first `samples`
-    // points (those now in SpiralPoints), then the minute's dots and numerals.
-    const TBitmap& kept(int32_t level, int32_t minute, int32_t samples) {
+    // points (those now in SpiralPoints), then the minute's dots and numerals, when
+    // nothing within `reach` of the centre touches those. A picture is made when it is
+    // asked for the second time: a frame that is never repeated (the first of every
+    // face at start-up, a face stopped by hand) is drawn at once instead.
+    const TBitmap* kept(int32_t level, int32_t minute, int32_t samples, double reach) {
         refresh(level);
         const SpiralShape shape{FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,
                                 FaceMetrics.SpiralPenWidth, FaceMetrics.CenterX,
                                 FaceMetrics.CenterY};
         if (!(shape == shape_)) {
             kept_.clear();
+            asked_.clear();
             shape_ = shape;
         }
         ++tick_;
         const std::tuple key{level, minute, samples};
         if (auto found = kept_.find(key); found != kept_.end()) {
             found->second.used = tick_;
-            return found->second.picture;
+            return reach < clearance(minute) ? &found->second.picture : nullptr;
         }
+        constexpr size_t kMostAsked = 64;
+        if (asked_.size() > kMostAsked)
+            asked_.clear();
+        if (asked_.insert(key).second || reach >= clearance(minute))
+            return nullptr;
         // Five timers, one of them moving on, and the eleven levels of a ringing face.
         constexpr size_t kMostKept = 17;
         if (kept_.size() >= kMostKept)
@@ -281,7 +291,7 @@ class FacePictures {
         AttachBitmap(picture, buffer);
         DrawMinuteDots(buffer, minute);
         DrawNumerals(buffer, minute);
-        return kept_.emplace(key, Kept{std::move(picture), tick_}).first->second.picture;
+        return &kept_.emplace(key, Kept{std::move(picture), tick_}).first->second.picture;
     }
 
   private:
@@ -327,6 +337,7 @@ class FacePictures {
         if (!(source == made_) || bases_.size() > kMostBases) {
             bases_.clear();
             kept_.clear();
+            asked_.clear();
             clearances_.clear();
             made_ = source;
         }
@@ -337,7 +348,8 @@ class FacePictures {
     uint64_t tick_ = 0;
     std::map<int32_t, TBitmap> bases_;                           // by blink level
     std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_; // level, minute, samples
-    std::map<int32_t, double> clearances_;                       // by minute
+    std::set<std::tuple<int32_t, int32_t, int32_t>> asked_;
+    std::map<int32_t, double> clearances_; // by minute
 };
 
 FacePictures& Pictures() {
@@ -393,8 +405,8 @@ bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRe
             kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
         }
     }
-    if (reach >= Pictures().clearance(minute) ||
-        !CopyBackground(slot, Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0)))
+    const TBitmap* picture = Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0, reach);
+    if (picture == nullptr || !CopyBackground(slot, *picture))
         return false;
     if (spiral && line)
         StrokeSpiral(*slot.Face.Bitmap, kept, count);

@@ -206,10 +206,12 @@ TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
             for (int32_t other : {remaining, 18000 - remaining}) {
                 const bool counting = other % 2 == 0;
                 const auto expected = RenderByStep(other, counting);
-                ASSERT_EQ(Render(other, counting), expected) << size << " " << other;
+                // A picture is kept from the second time it is asked for.
+                for (int frame = 0; frame < 3; ++frame)
+                    ASSERT_EQ(Render(other, counting), expected) << size << " " << other;
             }
         }
-        for (int32_t blink : {-80, 0, 30, 100, 180, 30})
+        for (int32_t blink : {-80, 0, 30, 100, 180, 30, 100, 30})
             ASSERT_EQ(Render(-7, true, blink), RenderByStep(-7, true, blink))
                 << size << " " << blink;
     }
