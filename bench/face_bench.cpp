@@ -1,5 +1,6 @@
 // Whole clock-face frames, as a counting face draws once a second and a ringing face
-// 25 times a second.
+// 25 times a second: their frames tick through the seconds (and so come from the kept
+// pictures), while a stopped face is drawn once, step by step.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -43,8 +44,11 @@ void BM_DrawClockFace(benchmark::State& state, const FaceState& face) {
     PrepareImageBuffer(clock, buffer, size);
     THandPoints points{};
     BlinkLevel = face.blink;
+    int32_t tick = 0;
     for (auto _ : state) {
-        DrawClockFace({buffer, face.remaining, face.counting, points, &clock});
+        const int32_t remaining = face.counting ? face.remaining - tick : face.remaining;
+        tick ^= 1;
+        DrawClockFace({buffer, remaining, face.counting, points, &clock});
         benchmark::ClobberMemory();
     }
     ForgetAlarmSkin(); // its picture goes with this function

@@ -6,7 +6,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <set>
 #include <string>
 #include <tuple>
 
@@ -255,9 +254,10 @@ class FacePictures {
     // The background at the level with the spiral stroked through its first `samples`
     // points (those now in SpiralPoints), then the minute's dots and numerals, when
     // nothing within `reach` of the centre touches those. A picture is made when it is
-    // asked for the second time: a frame that is never repeated (the first of every
-    // face at start-up, a face stopped by hand) is drawn at once instead.
-    const TBitmap* kept(int32_t level, int32_t minute, int32_t samples, double reach) {
+    // asked for again a second or more later (`remaining` differs): the frames of a face
+    // that does not tick (drawn twice at start-up, or stopped by hand) are drawn at once.
+    const TBitmap* kept(int32_t level, int32_t minute, int32_t samples, double reach,
+                        int32_t remaining) {
         refresh(level);
         const SpiralShape shape{FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,
                                 FaceMetrics.SpiralPenWidth, FaceMetrics.CenterX,
@@ -276,7 +276,8 @@ class FacePictures {
         constexpr size_t kMostAsked = 64;
         if (asked_.size() > kMostAsked)
             asked_.clear();
-        if (asked_.insert(key).second || reach >= clearance(minute))
+        const auto [asked, first] = asked_.emplace(key, remaining);
+        if (first || asked->second == remaining || reach >= clearance(minute))
             return nullptr;
         // Five timers, one of them moving on, and the eleven levels of a ringing face.
         constexpr size_t kMostKept = 17;
@@ -346,10 +347,10 @@ class FacePictures {
     Source made_{};
     SpiralShape shape_{};
     uint64_t tick_ = 0;
-    std::map<int32_t, TBitmap> bases_;                           // by blink level
-    std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_; // level, minute, samples
-    std::set<std::tuple<int32_t, int32_t, int32_t>> asked_;
-    std::map<int32_t, double> clearances_; // by minute
+    std::map<int32_t, TBitmap> bases_;                               // by blink level
+    std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_;     // level, minute, samples
+    std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> asked_; // remaining when first asked
+    std::map<int32_t, double> clearances_;                           // by minute
 };
 
 FacePictures& Pictures() {
@@ -405,7 +406,8 @@ bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRe
             kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
         }
     }
-    const TBitmap* picture = Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0, reach);
+    const TBitmap* picture =
+        Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0, reach, slot.Remaining);
     if (picture == nullptr || !CopyBackground(slot, *picture))
         return false;
     if (spiral && line)

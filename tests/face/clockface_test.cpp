@@ -205,15 +205,19 @@ TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
         for (int32_t remaining = 18000; remaining > 0; remaining -= step) {
             for (int32_t other : {remaining, 18000 - remaining}) {
                 const bool counting = other % 2 == 0;
+                // The second before, most often from the same kept picture, makes it.
+                Render(other + 1, counting);
                 const auto expected = RenderByStep(other, counting);
-                // A picture is kept from the second time it is asked for.
-                for (int frame = 0; frame < 3; ++frame)
+                for (int frame = 0; frame < 2; ++frame)
                     ASSERT_EQ(Render(other, counting), expected) << size << " " << other;
             }
         }
-        for (int32_t blink : {-80, 0, 30, 100, 180, 30, 100, 30})
-            ASSERT_EQ(Render(-7, true, blink), RenderByStep(-7, true, blink))
+        int32_t ringing = -7;
+        for (int32_t blink : {-80, 0, 30, 100, 180, 30, 100, 30}) {
+            --ringing;
+            ASSERT_EQ(Render(ringing, true, blink), RenderByStep(ringing, true, blink))
                 << size << " " << blink;
+        }
     }
 }
 
