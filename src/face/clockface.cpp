@@ -259,14 +259,6 @@ class FacePictures {
     const TBitmap* kept(int32_t level, int32_t minute, int32_t samples, double reach,
                         int32_t remaining) {
         refresh(level);
-        const SpiralShape shape{FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,
-                                FaceMetrics.SpiralPenWidth, FaceMetrics.CenterX,
-                                FaceMetrics.CenterY};
-        if (!(shape == shape_)) {
-            kept_.clear();
-            asked_.clear();
-            shape_ = shape;
-        }
         ++tick_;
         const std::tuple key{level, minute, samples};
         if (auto found = kept_.find(key); found != kept_.end()) {
@@ -303,10 +295,11 @@ class FacePictures {
         TColor colour;
         bool operator==(const Source&) const = default;
     };
-    struct SpiralShape {
+    // What of the face's metrics the kept pictures and the clearances depend on.
+    struct Shape {
         double pitch, step;
-        int32_t pen, cx, cy;
-        bool operator==(const SpiralShape&) const = default;
+        int32_t pen, cx, cy, size, dotInset, numeralInset, numeralFont;
+        bool operator==(const Shape&) const = default;
     };
     struct Kept {
         TBitmap picture;
@@ -334,18 +327,23 @@ class FacePictures {
             DrawWaitingAlarmSkin();
         const Source source{FaceWhite.Bits, FaceAlarm.Bits, FaceWhite.Width, FaceWhite.Height,
                             ButtonFaceColor()};
+        const Shape shape{
+            FaceMetrics.SpiralPitch, FaceMetrics.SpiralStep,   FaceMetrics.SpiralPenWidth,
+            FaceMetrics.CenterX,     FaceMetrics.CenterY,      FaceMetrics.Size,
+            FaceMetrics.DotInset,    FaceMetrics.NumeralInset, FaceMetrics.NumeralFontSize};
         constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
-        if (!(source == made_) || bases_.size() > kMostBases) {
+        if (!(source == made_) || !(shape == shape_) || bases_.size() > kMostBases) {
             bases_.clear();
             kept_.clear();
             asked_.clear();
             clearances_.clear();
             made_ = source;
+            shape_ = shape;
         }
     }
 
     Source made_{};
-    SpiralShape shape_{};
+    Shape shape_{};
     uint64_t tick_ = 0;
     std::map<int32_t, TBitmap> bases_;                               // by blink level
     std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_;     // level, minute, samples
@@ -383,10 +381,10 @@ double Farthest(const TRect& box) {
 }
 
 // A face from its kept picture, when the hand (drawn on HandLayer in `hand`) and the
-// spiral stay clear of the dots and numerals. The kept picture holds
-// the spiral's samples in whole runs of kSamplesKept, so only the rest (at most that
-// many and the exact end) is stroked; the kept part ends on the sample the rest starts
-// from, so the two strokes join as one.
+// spiral stay clear of the dots and numerals. The kept picture holds the spiral's
+// samples in whole runs of kSamplesKept, so only the rest (at most that many and the
+// exact end) is stroked; the kept part ends on the sample the rest starts from, so the
+// two strokes join as one.
 bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRect& hand) {
     constexpr int32_t kSamplesKept = 32;
     const bool ringing = slot.Counting && slot.Remaining <= 0;

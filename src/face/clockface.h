@@ -3,8 +3,10 @@
 // hand on the minutes left in the current hour, sixty minute dots with a marker on the
 // current minute, and the numerals 0 to 55 with the current one in orange.
 //
-// Every call repaints the whole face from scratch. It needs FaceMetrics, FaceWhite,
-// HandLayer and the alarm face (drawn or waiting) at its size, and DotSheet loaded.
+// Every call repaints the whole face; the frames of a ticking face start from pictures
+// kept for it, which give the same pixels as drawing every step. It needs FaceMetrics,
+// FaceWhite, HandLayer and the alarm face (drawn or waiting) at its size, and DotSheet
+// loaded.
 #pragma once
 
 #include <array>
