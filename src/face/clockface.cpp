@@ -284,6 +284,9 @@ class FacePictures {
         AttachBitmap(picture, buffer);
         DrawMinuteDots(buffer, minute);
         DrawNumerals(buffer, minute);
+        // A ringing level's plain background served only its first frames.
+        if (level > 0)
+            bases_.erase(level);
         return &kept_.emplace(key, Kept{std::move(picture), tick_}).first->second.picture;
     }
 
