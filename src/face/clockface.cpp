@@ -96,11 +96,6 @@ void StrokeSpiral(TBitmap& bitmap, int32_t from, int32_t to) {
     canvas.Polyline(std::span<const TPoint>(SpiralPoints.data() + from, size_t(to - from)));
 }
 
-void DrawSpiralLine(TPixelBuffer& face, double end) {
-    int32_t samples = 0;
-    StrokeSpiral(*face.Bitmap, 0, SpiralLinePoints(end, samples));
-}
-
 // Thin pens on small faces: 2 x 2 blocks every hundredth of a radian read smoother
 // than a one-pixel polyline.
 void DrawSpiralDots(TPixelBuffer& face, double end) {
@@ -113,6 +108,48 @@ void DrawSpiralDots(TPixelBuffer& face, double end) {
         WritePixel(face, p.X, p.Y + 1, kSpiralColour);
         WritePixel(face, p.X + 1, p.Y + 1, kSpiralColour);
     }
+}
+
+// A frame's spiral, worked out once: none, dots to `end` on small faces, or a wide pen
+// through SpiralPoints[0, count), whose samples up to index `kept` a kept picture may
+// already hold (in whole runs of kSamplesKept; 0 for none).
+struct TSpiralPlan {
+    bool shown = false;
+    bool line = false;
+    double end = 0;
+    int32_t count = 0;
+    int32_t kept = 0;
+};
+
+constexpr int32_t kSamplesKept = 32;
+
+TSpiralPlan PlanSpiral(int32_t remaining) {
+    TSpiralPlan plan;
+    if (remaining <= 0)
+        return plan;
+    plan.shown = true;
+    plan.line = FaceMetrics.SpiralPenWidth > 2;
+    plan.end = SpiralEndAngle(remaining);
+    if (plan.line) {
+        int32_t samples = 0;
+        plan.count = SpiralLinePoints(plan.end, samples);
+        plan.kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
+    }
+    return plan;
+}
+
+// The planned spiral from point `from` of the line on (dots are drawn whole).
+void DrawPlannedSpiral(TPixelBuffer& face, const TSpiralPlan& plan, int32_t from) {
+    if (plan.shown && plan.line)
+        StrokeSpiral(*face.Bitmap, from, plan.count);
+    else if (plan.shown)
+        DrawSpiralDots(face, plan.end);
+}
+
+// The blink level of the face's background: 0 unless it rings.
+int32_t BackgroundLevel(const TClockFaceTarget& slot) {
+    const bool ringing = slot.Counting && slot.Remaining <= 0;
+    return ringing ? std::clamp(BlinkLevel, 0, 100) : 0;
 }
 
 // The arc of the tail ends one pixel short of P4 with a one-pixel pen; bridge it so the
@@ -225,32 +262,6 @@ class FacePictures {
         return bases_.emplace(level, makeBase(level)).first->second;
     }
 
-    // How far from the centre the nearest pixel lies that the minute's dots and numerals
-    // touch. Drawn on black and on white, every pixel they mix into changes on one of the
-    // two at least.
-    double clearance(int32_t minute) {
-        refresh(0);
-        if (auto found = clearances_.find(minute); found != clearances_.end())
-            return found->second;
-        const int32_t size = FaceMetrics.Size;
-        TBitmap black(size, size, TPixelFormat::pf24bit), white(size, size, TPixelFormat::pf24bit);
-        std::memset(white.Bits(), 0xFF, size_t(white.Stride()) * size_t(size));
-        TPixelBuffer onBlack, onWhite;
-        AttachBitmap(black, onBlack);
-        AttachBitmap(white, onWhite);
-        for (TPixelBuffer* probe : {&onBlack, &onWhite}) {
-            DrawMinuteDots(*probe, minute);
-            DrawNumerals(*probe, minute);
-        }
-        double nearest = std::numeric_limits<double>::infinity();
-        for (int32_t y = 0; y < size; ++y)
-            for (int32_t x = 0; x < size; ++x)
-                if (ReadPixel(onBlack, x, y) != 0x000000 || ReadPixel(onWhite, x, y) != 0xFFFFFF)
-                    nearest = std::min(
-                        nearest, std::hypot(x - FaceMetrics.CenterX, y - FaceMetrics.CenterY));
-        return clearances_.emplace(minute, nearest).first->second;
-    }
-
     // The background at the level with the spiral stroked through its first `samples`
     // points (those now in SpiralPoints), then the minute's dots and numerals, when
     // nothing within `reach` of the centre touches those. A picture is made when it is
@@ -291,6 +302,31 @@ class FacePictures {
     }
 
   private:
+    // How far from the centre the nearest pixel lies that the minute's dots and numerals
+    // touch. Drawn on black and on white, every pixel they mix into changes on one of the
+    // two at least.
+    double clearance(int32_t minute) {
+        if (auto found = clearances_.find(minute); found != clearances_.end())
+            return found->second;
+        const int32_t size = FaceMetrics.Size;
+        TBitmap black(size, size, TPixelFormat::pf24bit), white(size, size, TPixelFormat::pf24bit);
+        std::memset(white.Bits(), 0xFF, size_t(white.Stride()) * size_t(size));
+        TPixelBuffer onBlack, onWhite;
+        AttachBitmap(black, onBlack);
+        AttachBitmap(white, onWhite);
+        for (TPixelBuffer* probe : {&onBlack, &onWhite}) {
+            DrawMinuteDots(*probe, minute);
+            DrawNumerals(*probe, minute);
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int32_t y = 0; y < size; ++y)
+            for (int32_t x = 0; x < size; ++x)
+                if (ReadPixel(onBlack, x, y) != 0x000000 || ReadPixel(onWhite, x, y) != 0xFFFFFF)
+                    nearest = std::min(
+                        nearest, std::hypot(x - FaceMetrics.CenterX, y - FaceMetrics.CenterY));
+        return clearances_.emplace(minute, nearest).first->second;
+    }
+
     struct Source {
         const uint8_t* white;
         const uint8_t* alarm;
@@ -384,37 +420,22 @@ double Farthest(const TRect& box) {
 }
 
 // A face from its kept picture, when the hand (drawn on HandLayer in `hand`) and the
-// spiral stay clear of the dots and numerals. The kept picture holds the spiral's
-// samples in whole runs of kSamplesKept, so only the rest (at most that many and the
-// exact end) is stroked; the kept part ends on the sample the rest starts from, so the
-// two strokes join as one.
-bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRect& hand) {
-    constexpr int32_t kSamplesKept = 32;
-    const bool ringing = slot.Counting && slot.Remaining <= 0;
-    const int32_t level = ringing ? std::clamp(BlinkLevel, 0, 100) : 0;
+// spiral stay clear of the dots and numerals. The kept part of the spiral ends on the
+// sample the rest starts from, so the two strokes join as one.
+bool DrawFromKeptPicture(const TClockFaceTarget& slot, int32_t minute, const TRect& hand,
+                         const TSpiralPlan& spiral) {
     double reach = Farthest(hand);
-    const bool spiral = slot.Remaining > 0, line = FaceMetrics.SpiralPenWidth > 2;
-    const double end = spiral ? SpiralEndAngle(slot.Remaining) : 0;
-    int32_t count = 0, kept = 0;
-    if (spiral) {
+    if (spiral.shown)
         // Every point lies within a pixel of the outermost turn; the pen reaches half its
         // width beyond, shifted by up to a pixel for an even width.
         reach = std::max(reach, FaceMetrics.SpiralPitch * kStartAngle +
                                     FaceMetrics.SpiralPenWidth / 2.0 + 4);
-        if (line) {
-            int32_t samples = 0;
-            count = SpiralLinePoints(end, samples);
-            kept = samples > 0 ? (samples - 1) / kSamplesKept * kSamplesKept : 0;
-        }
-    }
+    const int32_t samples = spiral.kept > 0 ? spiral.kept + 1 : 0;
     const TBitmap* picture =
-        Pictures().kept(level, minute, kept > 0 ? kept + 1 : 0, reach, slot.Remaining);
+        Pictures().kept(BackgroundLevel(slot), minute, samples, reach, slot.Remaining);
     if (picture == nullptr || !CopyBackground(slot, *picture))
         return false;
-    if (spiral && line)
-        StrokeSpiral(*slot.Face.Bitmap, kept, count);
-    else if (spiral)
-        DrawSpiralDots(slot.Face, end);
+    DrawPlannedSpiral(slot.Face, spiral, spiral.kept);
     CopyHand(slot, hand);
     return true;
 }
@@ -437,18 +458,11 @@ int32_t MinuteIndex(int32_t secondsInHour) {
 }
 
 void DrawFaceBackground(const TClockFaceTarget& slot) {
-    const bool ringing = slot.Counting && slot.Remaining <= 0;
-    CopyBackground(slot, Pictures().base(ringing ? std::clamp(BlinkLevel, 0, 100) : 0));
+    CopyBackground(slot, Pictures().base(BackgroundLevel(slot)));
 }
 
 void DrawSpiral(const TClockFaceTarget& slot) {
-    if (slot.Remaining <= 0)
-        return;
-    const double end = SpiralEndAngle(slot.Remaining);
-    if (FaceMetrics.SpiralPenWidth > 2)
-        DrawSpiralLine(slot.Face, end);
-    else
-        DrawSpiralDots(slot.Face, end);
+    DrawPlannedSpiral(slot.Face, PlanSpiral(slot.Remaining), 0);
 }
 
 TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
@@ -540,9 +554,10 @@ void DrawClockFace(const TClockFaceTarget& slot) {
     const int32_t seconds = SecondsInHour(slot.Remaining);
     const int32_t minute = MinuteIndex(seconds);
     const TRect hand = DrawHand(seconds, slot.HandPoints);
-    if (!DrawFromKeptPicture(slot, minute, hand)) {
+    const TSpiralPlan spiral = PlanSpiral(slot.Remaining);
+    if (!DrawFromKeptPicture(slot, minute, hand, spiral)) {
         DrawFaceBackground(slot);
-        DrawSpiral(slot);
+        DrawPlannedSpiral(slot.Face, spiral, 0);
         CopyHand(slot, hand);
         DrawMinuteDots(slot.Face, minute);
         DrawNumerals(slot.Face, minute);

@@ -317,7 +317,6 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
                 storePlanes(d, t, step, sb, sg, sr, a);
                 continue;
             }
-            const auto weight = pairsOf(d, sa);
             const auto rest = pairsOf(d, hn::Sub(hn::Set(d, uint8_t(255)), sa));
             // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
             const auto mix = [&](V dv, V sv) {
@@ -329,7 +328,7 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
                     return hn::IfThenElse(clear, dv, hn::Add(sv, quotients<0x8081, 7>(d, sums)));
                 } else {
                     return quotients<0x8081, 7>(
-                        d, weightedSums(pairsOf(d, dv), pairsOf(d, sv), weight, rest));
+                        d, weightedSums(pairsOf(d, dv), pairsOf(d, sv), pairsOf(d, sa), rest));
                 }
             };
             storePlanes(d, t, step, mix(b, sb), mix(g, sg), mix(r, sr), a);
@@ -671,6 +670,8 @@ void RampColours(const float* t, int32_t n, const TRampRun& run, float tolerance
     }
 }
 
+// The capsule is convex, so its cut with a row is one interval: the union of the cuts of
+// the two end discs and of the band along the segment.
 void CapsuleRows(const TCapsule& c, double firstCentre, int32_t n, double* lo, double* hi) {
     for (int32_t i = 0; i < n; ++i) {
         const double yc = firstCentre + i;

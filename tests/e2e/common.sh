@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts, which source it with the script's own arguments:
 # runs the script again on an Xvfb display of its own (own_display.sh, with an overall
-# time limit, E2E_TIME_LIMIT seconds or 100), makes a temporary program directory that is removed at the end, stops the helper
-# programs it started, and offers fail, wait_for and the steps that set and run a timer.
+# time limit, E2E_TIME_LIMIT seconds or 100), makes a temporary program directory that
+# is removed at the end, stops the helper programs it started, and offers fail, wait_for
+# and the steps that set and run a timer.
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1

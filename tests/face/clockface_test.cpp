@@ -196,8 +196,8 @@ TEST_F(ClockFaceTest, FiveHoursAndMoreDrawTheSameSpiral) {
 // A frame that copies a kept picture with the dots, numerals and most of the spiral on
 // it, and draws the rest of the spiral and the hand, has the pixels of a face drawn step
 // by step: over five hours of frames, from two timers taking turns, ringing at every
-// level, and across changes of size (the smallest faces, whose spiral and numerals come close, draw
-// every step).
+// level, and across changes of size (the smallest faces, whose spiral and numerals come
+// close, draw every step).
 TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
     for (int32_t size : {388, 1000, 215, 172, 388}) {
         UseSize(size);
