@@ -244,7 +244,7 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
 // Steps 1 and 2 of a face - the button colour where the white face has its key colour,
 // with the alarm face mixed in while it rings - depend only on the two face pictures,
 // the colour and the blink level. Each distinct background is made once and copied on
-// every frame, instead of filling, key-copying and blending the whole face each time;
+// later frames, instead of filling, key-copying and blending the whole face each time;
 // a ringing face runs through the same eleven levels over and over.
 //
 // A face changes little from one frame to the next: the minute dots and numerals stay
@@ -255,11 +255,29 @@ TRect HandBox(const THandPoints& p, int32_t h, int32_t size) {
 // last samples of the spiral and the hand.
 class FacePictures {
   public:
-    const TBitmap& base(int32_t level) {
+    // The background at the level, or null while none is kept. Start-up draws each face
+    // twice, and a face drawn no more than that paints its own background: a kept one is
+    // made when a third frame asks for it, fresh memory being slow to touch.
+    const TBitmap* base(int32_t level) {
         refresh(level);
         if (auto found = bases_.find(level); found != bases_.end())
-            return found->second;
-        return bases_.emplace(level, makeBase(level)).first->second;
+            return &found->second;
+        constexpr int32_t kFramesBeforeKeeping = 2;
+        if (++framesPainted_[level] <= kFramesBeforeKeeping)
+            return nullptr;
+        return &bases_.emplace(level, makeBase(level)).first->second;
+    }
+
+    // Paints the background at the level onto a buffer of the face's size, as a kept
+    // one holds it.
+    void paintBase(TPixelBuffer& buffer, int32_t level) const {
+        TCanvas canvas(*buffer.Bitmap);
+        canvas.Brush.Style = TBrushStyle::bsSolid;
+        canvas.Brush.Color = made_.colour;
+        canvas.FillRect({0, 0, buffer.Width, buffer.Height});
+        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
+        if (level > 0)
+            BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
     }
 
     // The background at the level with the spiral stroked through its first `samples`
@@ -347,15 +365,9 @@ class FacePictures {
 
     TBitmap makeBase(int32_t level) const {
         TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
-        TCanvas canvas(base);
-        canvas.Brush.Style = TBrushStyle::bsSolid;
-        canvas.Brush.Color = made_.colour;
-        canvas.FillRect({0, 0, base.Width(), base.Height()});
         TPixelBuffer buffer;
         AttachBitmap(base, buffer);
-        KeyedCopy(buffer, 0, 0, buffer.Width, buffer.Height, FaceWhite, 0, 0, kKeyColour);
-        if (level > 0)
-            BlendPercent(buffer, FaceAlarm, uint8_t(level), kKeyColour);
+        paintBase(buffer, level);
         return base;
     }
 
@@ -373,6 +385,7 @@ class FacePictures {
         constexpr size_t kMostBases = 12; // the blink timer makes levels 0, 10, ..., 100
         if (!(source == made_) || !(shape == shape_) || bases_.size() > kMostBases) {
             bases_.clear();
+            framesPainted_.clear();
             kept_.clear();
             asked_.clear();
             clearances_.clear();
@@ -385,6 +398,7 @@ class FacePictures {
     Shape shape_{};
     uint64_t tick_ = 0;
     std::map<int32_t, TBitmap> bases_;                               // by blink level
+    std::map<int32_t, int32_t> framesPainted_;                       // by blink level
     std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_;     // level, minute, samples
     std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> asked_; // remaining when first asked
     std::map<int32_t, double> clearances_;                           // by minute
@@ -458,7 +472,11 @@ int32_t MinuteIndex(int32_t secondsInHour) {
 }
 
 void DrawFaceBackground(const TClockFaceTarget& slot) {
-    CopyBackground(slot, Pictures().base(BackgroundLevel(slot)));
+    const int32_t level = BackgroundLevel(slot);
+    if (const TBitmap* picture = Pictures().base(level))
+        CopyBackground(slot, *picture);
+    else if (slot.Face.Width == FaceWhite.Width && slot.Face.Height == FaceWhite.Height)
+        Pictures().paintBase(slot.Face, level);
 }
 
 void DrawSpiral(const TClockFaceTarget& slot) {

@@ -221,6 +221,25 @@ TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
     }
 }
 
+// The first frames of a face paint its background in place, later ones copy a kept
+// picture; over whatever the face held before, both leave the same pixels, at every level.
+TEST_F(ClockFaceTest, BackgroundPaintedInPlaceIsTheKeptOne) {
+    for (int32_t size : {172, 388}) {
+        UseSize(size);
+        for (int32_t blink : {0, 40, 100}) {
+            BlinkLevel = blink;
+            std::vector<std::vector<uint8_t>> frames;
+            for (uint8_t before : {0x00, 0xFF, 0x5A, 0xA5}) {
+                std::memset(face_.Bits, before, size_t(face_.ImageSize));
+                DrawFaceBackground({face_, -5, true, points_, nullptr});
+                frames.emplace_back(face_.Bits, face_.Bits + face_.ImageSize);
+            }
+            for (size_t frame = 1; frame < frames.size(); ++frame)
+                ASSERT_EQ(frames[frame], frames[0]) << size << " " << blink << " " << frame;
+        }
+    }
+}
+
 TEST_F(ClockFaceTest, RingingFaceBlendsTheAlarmByClampedLevel) {
     UseSize(388);
     const auto plain = Render(0, false);
