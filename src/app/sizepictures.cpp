@@ -57,7 +57,7 @@ void DrawSizePicturesAhead(int32_t faceSize) {
     ComputeLayoutMetrics(metrics, faceSize);
     ahead.size = faceSize;
     ahead.drawing = std::jthread([&ahead, metrics] {
-        NewPicture24(ahead.hand, metrics.Size, metrics.Size);
+        NewLayer24(ahead.hand, metrics.Size, metrics.Size);
         DrawFaceSkin(ahead.white, metrics, false);
         DrawDigitBackground(ahead.digits, metrics);
     });
@@ -72,7 +72,7 @@ void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32
     ComputeLayoutMetrics(Metrics, clockSize);
     ComputeLayoutMetrics(FaceMetrics, faceSize);
     if (!TakePicturesAhead(pictures, faceSize)) {
-        NewPicture24(pictures.DrawHand, faceSize, faceSize);
+        NewLayer24(pictures.DrawHand, faceSize, faceSize);
         DrawFaceSkin(pictures.SkinFaceWhite, faceSize, false);
         DrawDigitBackground(pictures.SkinDigitBkg);
     }

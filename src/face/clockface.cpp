@@ -328,6 +328,7 @@ class FacePictures {
             return found->second;
         const int32_t size = FaceMetrics.Size;
         TBitmap black(size, size, TPixelFormat::pf24bit), white(size, size, TPixelFormat::pf24bit);
+        white.MapAllPixels();
         std::memset(white.Bits(), 0xFF, size_t(white.Stride()) * size_t(size));
         TPixelBuffer onBlack, onWhite;
         AttachBitmap(black, onBlack);
@@ -365,6 +366,7 @@ class FacePictures {
 
     TBitmap makeBase(int32_t level) const {
         TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
+        base.MapAllPixels();
         TPixelBuffer buffer;
         AttachBitmap(base, buffer);
         paintBase(buffer, level);

@@ -1,5 +1,9 @@
 #include "platform/bitmap.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,8 +17,10 @@ TBitmap::TBitmap(int32_t width, int32_t height, TPixelFormat format)
 TBitmap::TBitmap(const TBitmap& other)
     : width_(other.width_), height_(other.height_), format_(other.format_) {
     reallocate();
-    if (bits_)
-        std::memcpy(bits_.get(), other.bits_.get(), size_t(Stride()) * size_t(height_));
+    if (!bits_)
+        return;
+    MapAllPixels();
+    std::memcpy(bits_.get(), other.bits_.get(), size_t(Stride()) * size_t(height_));
 }
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
@@ -53,6 +59,19 @@ TBitmapInfo TBitmap::GetObject() const {
     info.bmBitsPixel = BytesPerPixel() * 8;
     info.bmBits = bits_.get();
     return info;
+}
+
+void TBitmap::MapAllPixels() {
+    // Only whole pages inside the block: the rest belongs to the allocator too. Small
+    // pictures are not worth the call.
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    constexpr uintptr_t kFewestPages = 16;
+    const auto start = reinterpret_cast<uintptr_t>(bits_.get());
+    const uintptr_t from = (start + page - 1) & ~(page - 1);
+    const uintptr_t to = (start + size_t(Stride()) * size_t(height_)) & ~(page - 1);
+    if (bits_ && to >= from + kFewestPages * page)
+        // Older kernels refuse the advice; the pages then come as they are touched.
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 }
 
 void TBitmap::reallocate() {

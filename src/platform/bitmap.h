@@ -47,6 +47,11 @@ class TBitmap {
     // Answers what GetObjectA answers for a DIB section.
     TBitmapInfo GetObject() const;
 
+    // Has the system map every page of the pixel memory now, for a picture about to be
+    // painted whole: it maps them together several times faster than one at a time as
+    // the painting first touches each. The pixels stay as they are.
+    void MapAllPixels();
+
   private:
     void reallocate();
 
