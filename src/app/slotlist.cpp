@@ -26,11 +26,13 @@ void AddTimer() {
         return;
     }
     ++SlotCount;
-    SetClockSize(ClockSize, true, true);
     TTimerSlot& slot = Slots[SlotCount - 1];
     slot.CommentLabel->SetCaption("???");
     SetSlotDigits(slot, 0, 0, 0);
+    // Set before it is placed: the layout draws its face once, as set (a slot out of use
+    // has no picture to draw on, so setting it draws nothing).
     ApplySlotCommand(slot, scSet);
+    SetClockSize(ClockSize, true, true);
     UpdateTimerMenu();
 }
 

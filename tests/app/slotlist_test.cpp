@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "app/timerslot.h"
 #include "layout/metrics.h"
 #include "window_fixture.h"
 
@@ -134,6 +138,11 @@ TEST_F(SlotListTest, TimerAddedAgainStartsAfresh) {
     EXPECT_EQ(Slots[1].CommentLabel->Caption(), "???");
     EXPECT_EQ(Slots[1].SetLabel->Caption(), "nothing was set for");
     EXPECT_EQ(Slots[1].Face.Width, Metrics.Size);
+    const TTimerSlot& slot = Slots[1];
+    const std::vector<uint8_t> shown(slot.Face.Bits, slot.Face.Bits + slot.Face.ImageSize);
+    DrawSlotFace(Slots[1]);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), slot.Face.Bits))
+        << "its face is drawn as set";
 }
 
 } // namespace
