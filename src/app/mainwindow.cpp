@@ -35,6 +35,7 @@
 #include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/random.h"
 #include "platform/screenmetrics.h"
 #include "platform/sound.h"
@@ -94,7 +95,10 @@ TF_Main::~TF_Main() {
 // The window as designed: controls and menu from the .ui file, the two timers, the texts
 // of the banner, a fixed border without a maximise box, and the handlers.
 void TF_Main::setUpDesign() {
-    setupUi(this);
+    {
+        const TLabelFitsPutOff designFonts; // the layout sets the labels' fonts
+        setupUi(this);
+    }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -174,8 +178,11 @@ void TF_Main::FormCreate() {
     std::optional<std::string> readError = std::exchange(sizeReadError_, std::nullopt);
     P_Form->SetColor(ButtonFaceColor());
 
-    for (int32_t n = 0; n < kSlotCapacity; ++n)
-        CreateSlotControls(*this, n);
+    {
+        const TLabelFitsPutOff designFonts; // the layout sets the labels' fonts
+        for (int32_t n = 0; n < kSlotCapacity; ++n)
+            CreateSlotControls(*this, n);
+    }
     SetUpKeyboard(*this);
 
     dotSheetLoading_.join();

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,6 +25,9 @@ TColor FromQColor(const QColor& color) {
 namespace {
 
 constexpr const char* kTagProperty = "tag";
+
+// How many TLabelFitsPutOff live; labels are made and fitted on the GUI thread only.
+int32_t FitsPutOff = 0;
 
 // Sets the text colour for the enabled states only, so a disabled control still greys.
 void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
@@ -143,11 +147,26 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
         OnClick(this);
 }
 
+void TLabel::showEvent(QShowEvent* event) {
+    if (fitPutOff_)
+        fitToCaption();
+    QLabel::showEvent(event);
+}
+
 void TLabel::fitToCaption() {
-    if (!autoSize_)
+    fitPutOff_ = autoSize_ && FitsPutOff > 0;
+    if (!autoSize_ || fitPutOff_)
         return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+TLabelFitsPutOff::TLabelFitsPutOff() {
+    ++FitsPutOff;
+}
+
+TLabelFitsPutOff::~TLabelFitsPutOff() {
+    --FitsPutOff;
 }
 
 // ---- TPanel ----

@@ -5,7 +5,8 @@
 //   comes out the same on every screen; designed fonts give their height in pixels.
 // - Colours are TColor values ($00BBGGRR).
 // - An auto-sized label takes the width and height of its caption in its font whenever
-//   the caption or the font changes; the layout reads that size right after.
+//   the caption or the font changes; the layout reads that size right after. While a
+//   window's design is built, labels put that off (TLabelFitsPutOff).
 // - Every control can carry a Tag, the number of the timer slot it belongs to.
 #pragma once
 
@@ -74,6 +75,7 @@ class TLabel : public QLabel {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -81,7 +83,20 @@ class TLabel : public QLabel {
     void fitToCaption();
 
     bool autoSize_ = false;
+    bool fitPutOff_ = false;
     bool pressed_ = false;
+};
+
+// While one lives, auto-sized labels put off fitting their captions: a window's design
+// sets fonts that its layout replaces before anything is shown, and loading a font at a
+// size nobody sees costs the start a millisecond or more. A label put off fits at its
+// next caption or font change after the last one ends, or when it is shown.
+class TLabelFitsPutOff {
+  public:
+    TLabelFitsPutOff();
+    ~TLabelFitsPutOff();
+    TLabelFitsPutOff(const TLabelFitsPutOff&) = delete;
+    TLabelFitsPutOff& operator=(const TLabelFitsPutOff&) = delete;
 };
 
 // A panel: a plain area in a colour, with an optional one-pixel bevel. A panel aligned

@@ -60,6 +60,60 @@ TEST(TLabelTest, ATextSetAsADesignSetsItFitsAtTheNextFontSizeEvenTheSameOne) {
     EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
 }
 
+QSize CaptionExtent(const TLabel& label) {
+    const QFontMetrics metrics(label.font());
+    return {metrics.horizontalAdvance(label.text()), metrics.height()};
+}
+
+// While a design is built its labels keep their boxes; each fits at its next font size or
+// caption, or when shown, whichever comes first.
+TEST(TLabelTest, FitsPutOffWhileADesignIsBuiltComeAtTheNextChangeOrWhenShown) {
+    const QRect designed(3, 4, 5, 6);
+    enum class Then { FontSize, Caption, Shown };
+    for (const Then then : {Then::FontSize, Then::Caption, Then::Shown}) {
+        QWidget window;
+        auto* label = new TLabel(&window);
+        {
+            const TLabelFitsPutOff design;
+            label->setGeometry(designed);
+            label->setFont(QFont("Arial"));
+            label->SetAutoSize(true);
+            label->SetCaption("Mute");
+            label->SetFontSize(30);
+            EXPECT_EQ(label->geometry(), designed);
+        }
+        EXPECT_EQ(label->geometry(), designed) << "the scope's end fits nothing";
+        switch (then) {
+        case Then::FontSize:
+            label->SetFontSize(12);
+            break;
+        case Then::Caption:
+            label->SetCaption("Muted");
+            break;
+        case Then::Shown:
+            window.show();
+            break;
+        }
+        EXPECT_EQ(label->pos(), designed.topLeft());
+        EXPECT_EQ(label->size(), CaptionExtent(*label)) << int(then);
+    }
+}
+
+// A label that stops being auto-sized within the design keeps its box when shown.
+TEST(TLabelTest, ALabelNoLongerAutoSizedKeepsItsBoxWhenShown) {
+    QWidget window;
+    auto* label = new TLabel(&window);
+    {
+        const TLabelFitsPutOff design;
+        label->setGeometry(3, 4, 5, 6);
+        label->SetAutoSize(true);
+        label->SetCaption("Mute");
+        label->SetAutoSize(false);
+    }
+    window.show();
+    EXPECT_EQ(label->geometry(), QRect(3, 4, 5, 6));
+}
+
 TEST(TLabelTest, LabelWithoutAutoSizeKeepsItsBox) {
     TLabel label;
     label.setGeometry(3, 4, 50, 20);
