@@ -5,17 +5,20 @@
 #include "layout/metrics.h"
 #include "myimage/picture.h"
 
+#include <optional>
 #include <thread>
 
 using namespace myimage;
 
 namespace {
 
-// The shared pictures of one face size, drawn on a thread of their own.
+// The shared pictures of one face size, drawn on a thread of their own, and the holders
+// that are to take them once they are finished.
 struct TPicturesAhead {
     int32_t size = 0;
     TPictureHolder hand, white, digits;
     std::jthread drawing;
+    std::optional<TSizePictures> coming;
 };
 
 TPicturesAhead& Ahead() {
@@ -47,10 +50,18 @@ bool TakePicturesAhead(const TSizePictures& pictures, int32_t faceSize) {
     return true;
 }
 
+void BindSizePictures(const TSizePictures& pictures, int32_t faceSize) {
+    AttachBitmap(pictures.DrawHand.Picture(), HandLayer);
+    AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
+    WaitWithAlarmSkin(pictures.SkinFaceAlarm, faceSize);
+    AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);
+}
+
 } // namespace
 
 void DrawSizePicturesAhead(int32_t faceSize) {
     TPicturesAhead& ahead = Ahead();
+    ahead.coming.reset();
     if (ahead.drawing.joinable())
         ahead.drawing.join();
     TLayoutMetrics metrics;
@@ -71,13 +82,31 @@ void PrepareImageBuffer(TPictureHolder& image, TPixelBuffer& buffer, int32_t sid
 void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize) {
     ComputeLayoutMetrics(Metrics, clockSize);
     ComputeLayoutMetrics(FaceMetrics, faceSize);
+    TPicturesAhead& ahead = Ahead();
+    ahead.coming.reset();
+    if (ahead.drawing.joinable() && ahead.size == faceSize) {
+        ahead.coming.emplace(pictures);
+        return;
+    }
     if (!TakePicturesAhead(pictures, faceSize)) {
         NewLayer24(pictures.DrawHand, faceSize, faceSize);
         DrawFaceSkin(pictures.SkinFaceWhite, faceSize, false);
         DrawDigitBackground(pictures.SkinDigitBkg);
     }
-    AttachBitmap(pictures.DrawHand.Picture(), HandLayer);
-    AttachBitmap(pictures.SkinFaceWhite.Picture(), FaceWhite);
-    WaitWithAlarmSkin(pictures.SkinFaceAlarm, faceSize);
-    AttachBitmap(pictures.SkinDigitBkg.Picture(), DigitBackground);
+    BindSizePictures(pictures, faceSize);
+}
+
+bool SizePicturesComing(int32_t faceSize) {
+    const TPicturesAhead& ahead = Ahead();
+    return ahead.coming && ahead.size == faceSize;
+}
+
+void TakeSizePictures() {
+    TPicturesAhead& ahead = Ahead();
+    if (!ahead.coming)
+        return;
+    const TSizePictures pictures = *ahead.coming;
+    ahead.coming.reset();
+    TakePicturesAhead(pictures, ahead.size);
+    BindSizePictures(pictures, ahead.size);
 }

@@ -24,5 +24,13 @@ void DrawSizePicturesAhead(int32_t faceSize);
 
 // Computes Metrics for clockSize and FaceMetrics for faceSize, the clock size in device
 // pixels, then repaints the shared pictures at faceSize and binds HandLayer, FaceWhite
-// and DigitBackground to them; the alarm face waits for the first ringing face.
+// and DigitBackground to them; the alarm face waits for the first ringing face. Pictures
+// still being drawn ahead at faceSize are left coming: TakeSizePictures binds them.
 void RebuildSizePictures(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize);
+
+// Whether the last RebuildSizePictures left the pictures of faceSize coming.
+bool SizePicturesComing(int32_t faceSize);
+
+// Binds the pictures left coming, once their thread has finished them; nothing when none
+// are. The layout measures its fonts first, while the pictures are being finished.
+void TakeSizePictures();

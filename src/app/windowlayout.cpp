@@ -86,17 +86,19 @@ int32_t Scaled(int32_t length) {
 }
 
 // The shared pictures depend on the two sizes alone, so pictures already drawn at them
-// for these holders stand: start-up sets the same size three times over.
+// for these holders, or still coming from start-up's thread, stand: start-up sets the
+// same size three times over.
 bool PicturesDrawnAt(const TSizePictures& pictures, int32_t clockSize, int32_t faceSize) {
     const auto drawn = [faceSize](const TPictureHolder& holder, const myimage::TPixelBuffer& buffer,
                                   bool face) {
         return buffer.Bits != nullptr && buffer.Bits == holder.Picture().Bits() &&
                (!face || buffer.Width == faceSize);
     };
-    return Metrics.Size == clockSize && FaceMetrics.Size == faceSize &&
-           drawn(pictures.DrawHand, HandLayer, true) &&
-           drawn(pictures.SkinFaceWhite, FaceWhite, true) &&
-           drawn(pictures.SkinDigitBkg, DigitBackground, false);
+    if (Metrics.Size != clockSize || FaceMetrics.Size != faceSize)
+        return false;
+    return SizePicturesComing(faceSize) || (drawn(pictures.DrawHand, HandLayer, true) &&
+                                            drawn(pictures.SkinFaceWhite, FaceWhite, true) &&
+                                            drawn(pictures.SkinDigitBkg, DigitBackground, false));
 }
 
 } // namespace
@@ -136,6 +138,7 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
 
     F_Main->L_CalcDigitSize->SetFontSize(Metrics.DigitFontSize);
     DigitCellWidth = F_Main->L_CalcDigitSize->width() + 2;
+    TakeSizePictures(); // start-up's first layout measures the digits while they are finished
     for (int32_t k = 0; k < SlotCount; ++k)
         PlaceSlot(k);
 

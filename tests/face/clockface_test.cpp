@@ -281,7 +281,7 @@ TEST_F(ClockFaceTest, AlarmFaceWaitsForTheFirstRingingFace) {
 
 // Start-up draws the shared pictures ahead on a thread of their own: the layout that takes
 // them shows the pictures it would have drawn itself, and a layout at another size draws
-// its own.
+// its own. Those of the size asked for come when taken, not before.
 TEST_F(ClockFaceTest, PicturesDrawnAheadAreTheOnesTheLayoutWouldDrawAndOnlyAtTheirSize) {
     const auto bytes = [](const TPictureHolder& holder) {
         const TBitmap& b = holder.Picture();
@@ -296,6 +296,9 @@ TEST_F(ClockFaceTest, PicturesDrawnAheadAreTheOnesTheLayoutWouldDrawAndOnlyAtThe
         const auto white = bytes(white_), digits = bytes(digits_), hand = bytes(hand_);
         DrawSizePicturesAhead(c.ahead);
         UseSize(c.size);
+        EXPECT_EQ(SizePicturesComing(c.size), c.ahead == c.size) << c.ahead << " " << c.size;
+        TakeSizePictures();
+        EXPECT_FALSE(SizePicturesComing(c.size));
         EXPECT_EQ(white_.Picture().Width(), c.size) << c.ahead << " " << c.size;
         EXPECT_EQ(bytes(white_), white) << c.ahead << " " << c.size;
         EXPECT_EQ(bytes(digits_), digits) << c.ahead << " " << c.size;
