@@ -189,7 +189,7 @@ struct TextTile {
 // What every canvas on this thread shares. Canvases are made per drawing and used one
 // at a time, so one drawing layer serves them all and is not reallocated per frame.
 struct Scratch {
-    // Top-down drawing layer, at least as large as every bitmap drawn on so far.
+    // Top-down drawing layer, at least as large as every box drawn in so far.
     QImage layer;
     // Where a symmetric shape's top-left quarter is drawn before it is mirrored, and one
     // row of the whole shape put together from it.
@@ -219,7 +219,7 @@ struct Scratch {
                              std::span<const QRgb> pixels);
 
   private:
-    bool prepare(const TBitmap& bitmap, const Box& box);
+    bool prepare(const Box& box);
 };
 
 Scratch& shared() {
@@ -310,17 +310,19 @@ void Scratch::cropToInk(TextTile& tile) {
     tile.origin -= QPoint(left, top);
 }
 
-// Draws into the layer, limited to the box, then copies what was drawn into the bitmap.
+// Draws the box's part into the layer's corner, then copies what was drawn into the bitmap.
 void Scratch::paint(TBitmap& bitmap, const Box& box, const DrawFunction& draw) {
-    if (!prepare(bitmap, box))
+    if (bitmap.Bits() == nullptr || !prepare(box))
         return;
     {
         QPainter painter(&layer);
-        painter.setClipRect(toQRect(box));
+        painter.setClipRect(QRect(0, 0, box.right - box.left, box.bottom - box.top));
         painter.setRenderHint(QPainter::Antialiasing, false);
+        // A whole-pixel shift, which Qt renders exactly as the unshifted shape.
+        painter.translate(-double(box.left), -double(box.top));
         draw(painter);
     }
-    composite(bitmap, box, layer, QPoint(0, 0));
+    composite(bitmap, box, layer, QPoint(box.left, box.top));
 }
 
 // Qt's aliased rasteriser is not symmetric: a pixel on the edge of a wide outline may be
@@ -416,19 +418,20 @@ void Scratch::paintSymmetric(TBitmap& bitmap, const Box& box, const Corners& c,
     }
 }
 
-// Makes sure the layer covers the bitmap and is clear over the box.
-bool Scratch::prepare(const TBitmap& bitmap, const Box& box) {
-    if (box.empty() || bitmap.Bits() == nullptr)
+// Makes sure the layer is as large as the box and clear over its size.
+bool Scratch::prepare(const Box& box) {
+    if (box.empty())
         return false;
-    if (layer.width() < bitmap.Width() || layer.height() < bitmap.Height()) {
-        layer =
-            QImage(std::max(layer.width(), bitmap.Width()),
-                   std::max(layer.height(), bitmap.Height()), QImage::Format_ARGB32_Premultiplied);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    if (layer.width() < width || layer.height() < height) {
+        // Only as large as drawn: fresh memory costs a page fault a page.
+        layer = QImage(std::max(layer.width(), width), std::max(layer.height(), height),
+                       QImage::Format_ARGB32_Premultiplied);
         if (layer.isNull())
             return false;
     }
-    for (int32_t y = box.top; y < box.bottom; ++y)
-        std::memset(layer.scanLine(y) + size_t(box.left) * 4, 0, size_t(box.right - box.left) * 4);
+    for (int y = 0; y < height; ++y)
+        std::memset(layer.scanLine(y), 0, size_t(width) * 4);
     return true;
 }
 
