@@ -33,18 +33,22 @@ TEST(TagTest, ControlsCarryTheirSlotNumber) {
     EXPECT_EQ(Tag(&control), 3);
 }
 
+// The width and height of the label's caption in its font.
+QSize CaptionExtent(const TLabel& label) {
+    const QFontMetrics metrics(label.font());
+    return {metrics.horizontalAdvance(label.text()), metrics.height()};
+}
+
 TEST(TLabelTest, AutoSizedLabelTakesItsCaptionsExtentAfterEveryChange) {
     TLabel label;
     label.setFont(QFont("Arial"));
     label.SetAutoSize(true);
     label.SetCaption("Mute");
     label.SetFontSize(8);
-    QFontMetrics metrics(label.font());
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
+    EXPECT_EQ(label.size(), CaptionExtent(label));
     label.SetFontSize(20);
-    metrics = QFontMetrics(label.font());
     EXPECT_EQ(label.font().pixelSize(), 27);
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
+    EXPECT_EQ(label.size(), CaptionExtent(label));
 }
 
 // A design sets its texts without fitting them; the layout's font size fits them, even
@@ -56,13 +60,7 @@ TEST(TLabelTest, ATextSetAsADesignSetsItFitsAtTheNextFontSizeEvenTheSameOne) {
     label.SetFontSize(10);
     label.setText("Mute");
     label.SetFontSize(10);
-    const QFontMetrics metrics(label.font());
-    EXPECT_EQ(label.size(), QSize(metrics.horizontalAdvance("Mute"), metrics.height()));
-}
-
-QSize CaptionExtent(const TLabel& label) {
-    const QFontMetrics metrics(label.font());
-    return {metrics.horizontalAdvance(label.text()), metrics.height()};
+    EXPECT_EQ(label.size(), CaptionExtent(label));
 }
 
 // While a design is built its labels keep their boxes; each fits at its next font size or
