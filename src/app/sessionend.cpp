@@ -10,6 +10,7 @@
 #include "app/timerkeeper.h"
 #include "app/windowsettings.h"
 #include "platform/application.h"
+#include "platform/displayloss.h"
 #include "platform/systemend.h"
 
 namespace {
@@ -38,11 +39,20 @@ void KeepEverything() {
     });
 }
 
-void EndForTheSystem() {
+namespace {
+
+// For good: a box still to come in start-up would wait for an answer forever, and one on a
+// display that is gone could never be shown.
+void KeepEverythingForGood() {
     ended = true;
-    // For good: a box still to come in start-up would wait for an answer forever.
     ReplaceMessageBox(ToStandardError);
     KeepEverything();
+}
+
+} // namespace
+
+void EndForTheSystem() {
+    KeepEverythingForGood();
     QCoreApplication::exit(0);
 }
 
@@ -55,4 +65,5 @@ void WatchForTheEnd(QGuiApplication& app, TSystemEnd& systemEnd) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
                      [](QSessionManager&) { KeepEverything(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { Quietly(SaveTimers); });
+    LeaveWhenTheDisplayIsLost(KeepEverythingForGood);
 }

@@ -1,0 +1,55 @@
+#include "platform/displayloss.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QtGlobal>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+std::function<void()> lastWord;
+QtMessageHandler previousHandler = nullptr;
+std::atomic_flag leaving;
+
+bool OnTheUserInterfaceThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void Leave() {
+    // A second report, from the last word itself, finds the files written or being written.
+    if (!leaving.test_and_set() && lastWord && OnTheUserInterfaceThread())
+        lastWord();
+    std::fflush(nullptr);
+    ::_exit(0); // exit() would run the static destructors that crashed under a live Qt
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (type == QtWarningMsg && ReportsDisplayLost(message.toStdString()))
+        Leave();
+}
+
+} // namespace
+
+bool ReportsDisplayLost(std::string_view message) {
+    // Qt's xcb plugin says so when it finds the connection broken and when Xlib does; its
+    // Wayland plugin when the compositor hung up.
+    for (const std::string_view report :
+         {"The X11 connection broke", "The Wayland connection broke"})
+        if (message.starts_with(report))
+            return true;
+    return false;
+}
+
+void LeaveWhenTheDisplayIsLost(std::function<void()> word) {
+    lastWord = std::move(word);
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(OnMessage);
+}

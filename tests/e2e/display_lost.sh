@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# End-to-end: the display goes away (as at a logout) after a sound has played. The program
+# runs on an X server of the test's own, with a PulseAudio server on a null sink; a timer of
+# one minute runs and the Settings menu chooses alarm02, which plays it once. Then the X
+# server is killed, in two cases: while the sound still plays, and after it has ended. The
+# program must be gone within 20 s with status 0 and no sanitizer report, and have written
+# settings.dat (the chosen sound) and timers.dat (the running timer) whole. It once died of
+# a segmentation fault, or spun for ever, in the sound's teardown after Qt's own.
+#   display_lost.sh PATH_TO_TARNBELL
+set -euo pipefail
+E2E_TIME_LIMIT=150
+source "$(dirname "$0")/common.sh" "$0" "$@"
+
+cp "$1" "$work/tarnbell"
+cp "$(dirname "$1")"/*.wav "$work/"
+
+mkdir -m 700 "$work/pulse-home"
+HOME="$work/pulse-home" start_helper pulseaudio --daemonize=no --use-pid-file=no --system=no \
+  --exit-idle-time=-1 -n --log-target="file:$work/pulse.log" \
+  --load="module-native-protocol-unix socket=$work/pulse-socket auth-anonymous=1" \
+  --load="module-null-sink sink_name=tarnbell_test"
+export PULSE_SERVER="unix:$work/pulse-socket"
+wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
+# Silence keeps the sink running, so that its monitor delivers every moment.
+start_helper pacat --latency-msec=50 /dev/zero
+
+# Whether the sink sounded during the next 1.5 s.
+heard() {
+  timeout 1.5 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
+    --channels=2 --latency-msec=20 >"$work/heard.raw" || true
+  [ -s "$work/heard.raw" ] || return 1
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/heard.raw" -n stat 2>&1 |
+    awk '/^Maximum amplitude:/ { exit !($3 > 0.1) }'
+}
+
+# An X server that the test may kill: the one the test runs on stays for the others.
+# Sets x_server and DISPLAY.
+start_x_server() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  x_server=$!
+  helpers+=("$x_server")
+  has_number() { [ -s "$work/display" ]; }
+  wait_for has_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  unset XAUTHORITY
+  wait_for xdpyinfo || fail "Xvfb does not answer: $(cat "$work/xvfb.log")"
+}
+
+# The Settings menu right of "Timer": Mute, then the sounds in name order.
+choose_alarm02() {
+  xdotool mousemove --window "$window" 80 8 click 1
+  sleep 0.5
+  xdotool key --repeat 3 Down
+  xdotool key Return
+}
+
+# Both files, whole: settings.dat's three lines with the chosen sound, and timers.dat with
+# its header and the running timer of one minute.
+check_files() {
+  local expected
+  expected=$(printf 'SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=0\r\n')
+  [ "$(cat "$work/settings.dat")" = "$expected" ] ||
+    fail "$1: settings.dat holds: $(od -c "$work/settings.dat" | head)"
+  [ "$(sed -n 1,2p "$work/timers.dat")" = "$(printf 'TarnbellTimers=1\nSlotCount=1')" ] &&
+    [ "$(wc -l <"$work/timers.dat")" = 3 ] &&
+    grep -Eq '^Slot=running 0:01:00 [0-9T:.-]+Z [?]{3}$' "$work/timers.dat" ||
+    fail "$1: timers.dat holds: $(cat "$work/timers.dat")"
+}
+
+# lose_display CASE SECONDS: plays the preview, kills the X server SECONDS after the sound
+# was heard, and checks how the program ended.
+lose_display() {
+  rm -f "$work/settings.dat" "$work/timers.dat"
+  printf 'SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=0\r\n' >"$work/settings.dat"
+  start_x_server
+  "$work/tarnbell" 2>"$work/stderr.log" &
+  pid=$!
+  wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' ||
+    fail "$1: no window appeared"
+  window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
+  sleep 0.5
+  set_one_minute 0
+  click_run 0
+  counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:5[0-9]$'; }
+  wait_for counting || fail "$1: the timer did not start"
+  choose_alarm02
+  heard || fail "$1: the chosen sound was not heard"
+  sleep "$2"
+
+  kill "$x_server"
+  wait "$x_server" 2>/dev/null || true
+  gone() { ! kill -0 "$pid" 2>/dev/null; }
+  if ! wait_up_to 20 gone; then
+    local state
+    state=$(ps -o stat=,pcpu= -p "$pid" || true)
+    kill -KILL "$pid" 2>/dev/null || true
+    fail "$1: the program is still running 20 s after the display went (state $state)"
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(cat "$work/stderr.log")"
+  ! grep -Eq 'Sanitizer|runtime error' "$work/stderr.log" ||
+    fail "$1: the sanitizers reported: $(cat "$work/stderr.log")"
+  check_files "$1"
+  echo "e2e: $1: the program left with status 0, both files whole"
+}
+
+lose_display "while the sound plays" 0
+lose_display "after the sound" 3
