@@ -10,7 +10,10 @@ namespace {
 
 class TQtSoundPlayer : public TSoundPlayer {
   public:
-    ~TQtSoundPlayer() override { delete effect_; } // already gone when the application went first
+    // The effect is the application's to delete: this player goes with a static object, and
+    // an exit() inside the event loop destroys that after Qt Multimedia's own state, where
+    // deleting a live effect crashed or spun for ever.
+    ~TQtSoundPlayer() override = default;
 
     void Play(const std::string& path, bool loop) override {
         QSoundEffect& sound = effect();
@@ -25,8 +28,8 @@ class TQtSoundPlayer : public TSoundPlayer {
     }
 
   private:
-    // Owned by the application, so it goes before Qt does. An effect whose file failed to
-    // decode is not given another: a fresh one starts from a clean state.
+    // Owned by the application, so it goes before Qt Multimedia's state does. An effect whose file
+    // failed to decode is not given another: a fresh one starts from a clean state.
     QSoundEffect& effect() {
         if (effect_ && effect_->status() == QSoundEffect::Error)
             delete effect_;

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,26 @@ TEST(QtSoundService, EveryFileIsFollowedByARequestThatReturns) {
     settling.start();
     while (settling.elapsed() < 200)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    fs::remove_all(dir);
+}
+
+// exit() from inside the event loop, as a library may call it, runs the teardown of the
+// program's sound service while the application still lives: it once deleted the sound
+// after Qt Multimedia's own state had gone, and crashed or spun for ever.
+TEST(QtSoundServiceDeathTest, AnExitInsideTheEventLoopAfterASoundEndsWell) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path dir = fs::temp_directory_path() / "tarnbell_qt_sound_exit";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "alarm01.wav", std::ios::binary) << ValidWave();
+    EXPECT_EXIT(
+        {
+            SetSoundDirectories({dir.string()});
+            SoundService().Play("alarm01", kSndAsync | kSndNoDefault);
+            QTimer::singleShot(500, [] { std::exit(0); });
+            QCoreApplication::exec();
+        },
+        ::testing::ExitedWithCode(0), "");
     fs::remove_all(dir);
 }
 
