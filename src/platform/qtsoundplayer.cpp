@@ -28,8 +28,8 @@ class TQtSoundPlayer : public TSoundPlayer {
     }
 
   private:
-    // Owned by the application, so it goes before Qt Multimedia's state does. An effect whose file
-    // failed to decode is not given another: a fresh one starts from a clean state.
+    // Owned by the application, so it goes before Qt Multimedia's state does. An effect
+    // whose file failed to decode is not given another: a fresh one starts from a clean state.
     QSoundEffect& effect() {
         if (effect_ && effect_->status() == QSoundEffect::Error)
             delete effect_;
