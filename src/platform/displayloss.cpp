@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -21,12 +23,27 @@ bool OnTheUserInterfaceThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
-void Leave() {
-    // A second report, from the last word itself, finds the files written or being written.
-    if (!leaving.test_and_set() && lastWord && OnTheUserInterfaceThread())
-        lastWord();
+constexpr std::chrono::seconds kWaitForTheLastWord{5};
+
+[[noreturn]] void End() {
     std::fflush(nullptr);
     ::_exit(0); // exit() would run the static destructors that crashed under a live Qt
+}
+
+void Leave() {
+    if (OnTheUserInterfaceThread()) {
+        // A second report, from the last word itself, finds the files written or being written.
+        if (!leaving.test_and_set() && lastWord)
+            lastWord();
+        End();
+    }
+    // Qt ends the process on this thread as soon as the report returns. The user-interface
+    // thread has the last word - it finds the display gone itself, or is asked to here -
+    // and this one waits for it, a few seconds at most.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &Leave, Qt::QueuedConnection);
+    std::this_thread::sleep_for(kWaitForTheLastWord);
+    End();
 }
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -6,7 +6,9 @@
 // for ever. While the watch is on, that warning runs the program's last word instead, on
 // the user-interface thread, and then the process leaves with status 0 without running a
 // single destructor: nothing can be shown any more, and nothing may be torn down under
-// Qt's feet. The last word must not use the display; on any other thread it is skipped.
+// Qt's feet. The last word must not use the display. A report on another thread (Qt's
+// Wayland plugin reads the display on one of its own) holds that thread while the
+// user-interface thread has the last word, for a few seconds at most.
 #pragma once
 
 #include <functional>

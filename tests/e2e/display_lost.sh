@@ -5,7 +5,8 @@
 # server is killed, in two cases: while the sound still plays, and after it has ended. The
 # program must be gone within 20 s with status 0 and no sanitizer report, and have written
 # settings.dat (the chosen sound) and timers.dat (the running timer) whole. It once died of
-# a segmentation fault, or spun for ever, in the sound's teardown after Qt's own.
+# a segmentation fault, or spun for ever, in the sound's teardown after Qt's own. Last, the
+# same on Wayland: Weston killed while an alarm rings.
 #   display_lost.sh PATH_TO_TARNBELL
 set -euo pipefail
 E2E_TIME_LIMIT=150
@@ -43,7 +44,8 @@ start_x_server() {
   helpers+=("$x_server")
   has_number() { [ -s "$work/display" ]; }
   wait_for has_number || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
   unset XAUTHORITY
   wait_for xdpyinfo || fail "Xvfb does not answer: $(cat "$work/xvfb.log")"
 }
@@ -69,6 +71,24 @@ check_files() {
     fail "$1: timers.dat holds: $(cat "$work/timers.dat")"
 }
 
+# expect_clean_end CASE: the program is gone within 20 s of its display, with status 0 and
+# no word from the sanitizers.
+expect_clean_end() {
+  gone() { ! kill -0 "$pid" 2>/dev/null; }
+  if ! wait_up_to 20 gone; then
+    local state
+    state=$(ps -o stat=,pcpu= -p "$pid" || true)
+    kill -KILL "$pid" 2>/dev/null || true
+    fail "$1: the program is still running 20 s after the display went (state $state)"
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(cat "$work/stderr.log")"
+  ! grep -Eq 'Sanitizer|runtime error' "$work/stderr.log" ||
+    fail "$1: the sanitizers reported: $(cat "$work/stderr.log")"
+}
+
 # lose_display CASE SECONDS: plays the preview, kills the X server SECONDS after the sound
 # was heard, and checks how the program ended.
 lose_display() {
@@ -91,22 +111,44 @@ lose_display() {
 
   kill "$x_server"
   wait "$x_server" 2>/dev/null || true
-  gone() { ! kill -0 "$pid" 2>/dev/null; }
-  if ! wait_up_to 20 gone; then
-    local state
-    state=$(ps -o stat=,pcpu= -p "$pid" || true)
-    kill -KILL "$pid" 2>/dev/null || true
-    fail "$1: the program is still running 20 s after the display went (state $state)"
-  fi
-  local status=0
-  wait "$pid" || status=$?
-  pid=""
-  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(cat "$work/stderr.log")"
-  ! grep -Eq 'Sanitizer|runtime error' "$work/stderr.log" ||
-    fail "$1: the sanitizers reported: $(cat "$work/stderr.log")"
+  expect_clean_end "$1"
   check_files "$1"
   echo "e2e: $1: the program left with status 0, both files whole"
 }
 
+# lose_compositor: on Wayland, with no pointer to choose a sound, a timer that ran out
+# while the program was closed rings at the start, and Weston is killed while it sounds.
+lose_compositor() {
+  local case="the Wayland compositor gone while an alarm rings" deadline socket="tarnbell-$$"
+  # Lone LFs, which the program reads and never writes: the file is written again.
+  printf 'SoundTurn=1\nAlarmWav=alarm01\nSizeIndex=0\n' >"$work/settings.dat"
+  deadline=$(date -u -d '-10 sec' +%Y-%m-%dT%H:%M:%S.000Z)
+  printf 'TarnbellTimers=1\nSlotCount=1\nSlot=running 0:01:00 %s Tea\n' "$deadline" \
+    >"$work/timers.dat"
+  weston --backend=headless-backend.so --socket="$socket" --idle-time=0 --width=1280 \
+    --height=1024 --shell=desktop-shell.so --no-config >"$work/weston.log" 2>&1 &
+  local weston=$!
+  helpers+=("$weston")
+  wait_for test -S "$XDG_RUNTIME_DIR/$socket" ||
+    fail "weston did not start: $(cat "$work/weston.log")"
+  env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$work/tarnbell" \
+    2>"$work/stderr.log" &
+  pid=$!
+  wait_up_to 20 heard || fail "$case: the alarm was not heard"
+
+  kill "$weston"
+  wait "$weston" 2>/dev/null || true
+  expect_clean_end "$case"
+  local settings timers
+  settings=$(printf 'SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=0\r\n')
+  timers=$(printf 'TarnbellTimers=1\nSlotCount=1\nSlot=ringing 0:01:00 %s Tea' "$deadline")
+  [ "$(cat "$work/settings.dat")" = "$settings" ] ||
+    fail "$case: settings.dat holds: $(od -c "$work/settings.dat" | head)"
+  [ "$(cat "$work/timers.dat")" = "$timers" ] ||
+    fail "$case: timers.dat holds: $(cat "$work/timers.dat")"
+  echo "e2e: $case: the program left with status 0, both files whole"
+}
+
 lose_display "while the sound plays" 0
 lose_display "after the sound" 3
+lose_compositor

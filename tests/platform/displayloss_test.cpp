@@ -1,12 +1,15 @@
 // The watch for the display lost, on Qt's own reports of it.
 #include "platform/displayloss.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -48,6 +51,26 @@ TEST(DisplayLossDeathTest, ReportRunsTheLastWordAndEndsWithStatusZero) {
             std::_Exit(1); // as Qt does next
         },
         ::testing::ExitedWithCode(0), "files kept");
+}
+
+// Qt's Wayland plugin reports from a thread of its own: the last word is still had on the
+// user-interface thread, which may touch the window, before the process ends.
+TEST(DisplayLossDeathTest, ReportOnAnotherThreadHasTheLastWordOnTheUserInterfaceThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LeaveWhenTheDisplayIsLost([] {
+                const bool mainThread = QThread::currentThread() == qApp->thread();
+                std::fputs(mainThread ? "kept on the main thread\n" : "kept elsewhere\n", stderr);
+            });
+            std::thread reader([] {
+                qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+                std::_Exit(1); // as Qt does next
+            });
+            reader.detach();
+            QCoreApplication::exec();
+        },
+        ::testing::ExitedWithCode(0), "kept on the main thread");
 }
 
 // Every other message goes on to the handler that was there before, and the program lives.
