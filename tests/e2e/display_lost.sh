@@ -25,8 +25,15 @@ wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.
 # Silence keeps the sink running, so that its monitor delivers every moment.
 start_helper pacat --latency-msec=50 /dev/zero
 
-# Whether the sink sounded during the next 1.5 s.
+# Whether the sink sounds within the next 9 s, listening 1.5 s at a time; on a loaded
+# machine a sound may start late.
 heard() {
+  for _ in 1 2 3 4 5 6; do
+    heard_now && return 0
+  done
+  return 1
+}
+heard_now() {
   timeout 1.5 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
     --channels=2 --latency-msec=20 >"$work/heard.raw" || true
   [ -s "$work/heard.raw" ] || return 1
@@ -134,7 +141,7 @@ lose_compositor() {
   env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" "$work/tarnbell" \
     2>"$work/stderr.log" &
   pid=$!
-  wait_up_to 20 heard || fail "$case: the alarm was not heard"
+  heard || fail "$case: the alarm was not heard"
 
   kill "$weston"
   wait "$weston" 2>/dev/null || true
