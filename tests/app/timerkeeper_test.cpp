@@ -382,6 +382,21 @@ TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
 
 // ---- Deadlines far off ----
 
+std::string LocalText(TWallTime time, const char* format) {
+    return QDateTime::fromMSecsSinceEpoch(time.time_since_epoch().count())
+        .toLocalTime()
+        .toString(format)
+        .toStdString();
+}
+
+std::string LocalClock(TWallTime time) {
+    return LocalText(time, "HH:mm");
+}
+
+std::string LocalDate(TWallTime time) {
+    return LocalText(time, "d MMM yyyy");
+}
+
 TWallTime Year(int32_t y) {
     return TWallTime(sys_days(year(y) / 1 / 1));
 }
@@ -420,6 +435,17 @@ TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
     EXPECT_TRUE(Slots[0].Counting);
     EXPECT_EQ(Slots[0].AlarmFired, c.rings);
     EXPECT_EQ(sound.requests.size(), c.rings ? 1u : 0u);
+    EXPECT_EQ(Application.Title(), c.rings ? "Tarnbell" : "01:00:00");
+    ASSERT_EQ(notifier.shows.size(), c.rings ? 1u : 0u);
+    if (c.rings) {
+        // Rung decades ago, the notice gives the day too; one rung in a later year rings now.
+        const std::string body = notifier.shows[0].second.Body;
+        const bool past = c.deadline < kClosed;
+        EXPECT_EQ(body.find(" on " + LocalDate(c.deadline)) != std::string::npos, past) << body;
+        EXPECT_EQ(body.ends_with(" while Tarnbell was closed"),
+                  past && c.state == TKeptState::Running)
+            << body;
+    }
     SaveTimers();
     const TKeptSlot saved{
         c.rings ? TKeptState::Ringing : TKeptState::Running, 1, 0, 0, 0, c.kept, "Tea"};
@@ -497,13 +523,6 @@ INSTANTIATE_TEST_SUITE_P(Instants, NearDeadlineTest, ::testing::ValuesIn(kNearDe
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- When it rang ----
-
-std::string LocalClock(TWallTime time) {
-    return QDateTime::fromMSecsSinceEpoch(time.time_since_epoch().count())
-        .toLocalTime()
-        .toString("HH:mm")
-        .toStdString();
-}
 
 // The notice tells when the timer ran out, not when the program noticed it, and whether
 // that was while the program was closed.
