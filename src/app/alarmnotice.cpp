@@ -23,8 +23,8 @@ QDateTime LocalTime(std::chrono::system_clock::time_point time) {
 // The deadline on the wall clock, not the moment the alarm is noticed: a restored timer
 // may have run out long before.
 TRanOut RanOut(const TTimerSlot& slot) {
-    const std::chrono::system_clock::time_point now = WallClock().Now();
-    return {LocalTime(now + (slot.Deadline - Clock().Now())), LocalTime(now).date(),
+    const std::chrono::nanoseconds ago = Clock().Now() - slot.Deadline;
+    return {LocalTime(WallClock().Now() - ago), ago >= std::chrono::days(1),
             slot.RanOutWhileClosed};
 }
 
@@ -39,7 +39,7 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
     notice.Summary = name + ": time is up";
     notice.Body = "Set for " + SetTimeWords(hours, minutes, seconds) + ", rang at " +
                   ranOut.At.toString("HH:mm").toStdString();
-    if (ranOut.At.date() != ranOut.Today)
+    if (ranOut.DayAgo)
         notice.Body += " on " + ranOut.At.toString("d MMM yyyy").toStdString();
     if (ranOut.WhileClosed)
         notice.Body += " while Tarnbell was closed";

@@ -4,7 +4,6 @@
 // the window to the front.
 #pragma once
 
-#include <QDate>
 #include <QDateTime>
 
 #include <cstdint>
@@ -16,15 +15,17 @@
 inline constexpr const char* kResetNoticeAction = "reset";
 
 // When a timer ran out, as its notice tells it: the time of day, the date too when that
-// was not today, and whether the program was closed then.
+// was a day or more before the notice (the time of day alone names the last 24 hours), and
+// whether the program was closed then.
 struct TRanOut {
     QDateTime At; // local time
-    QDate Today;
+    bool DayAgo = false;
     bool WhileClosed = false;
 };
 
 // The notice of the timer at index (0..4) with that note and set time: "Set for 4 min,
-// rang at 16:20", then " on 14 Dec 2026" for another day and " while Tarnbell was closed".
+// rang at 16:20", then " on 14 Dec 2026" a day or more later and " while Tarnbell was
+// closed".
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut);
 

@@ -15,7 +15,7 @@ namespace {
 const QDate kToday(2026, 12, 16);
 
 TRanOut Today(QTime at, bool whileClosed = false) {
-    return {QDateTime(kToday, at), kToday, whileClosed};
+    return {QDateTime(kToday, at), false, whileClosed};
 }
 
 struct NoticeTextCase {
@@ -41,13 +41,13 @@ const NoticeTextCase kNoticeTexts[] = {
      "Set for 45 sec, rang at 12:00"},
     {"ran_out_while_closed", 0, "Tea", 0, 4, 0, Today(QTime(19, 43, 50), true), "Tea: time is up",
      "Set for 4 min, rang at 19:43 while Tarnbell was closed"},
-    {"ran_out_yesterday",
+    {"ran_out_a_day_ago",
      0,
      "Tea",
      0,
      4,
      0,
-     {QDateTime(kToday.addDays(-1), QTime(19, 43)), kToday},
+     {QDateTime(kToday.addDays(-1), QTime(19, 43)), true},
      "Tea: time is up",
      "Set for 4 min, rang at 19:43 on 15 Dec 2026"},
     {"ran_out_years_ago_while_closed",
@@ -56,7 +56,7 @@ const NoticeTextCase kNoticeTexts[] = {
      0,
      4,
      0,
-     {QDateTime(QDate(1970, 1, 1), QTime(0, 0)), kToday, true},
+     {QDateTime(QDate(1970, 1, 1), QTime(0, 0)), true, true},
      "Tea: time is up",
      "Set for 4 min, rang at 00:00 on 1 Jan 1970 while Tarnbell was closed"},
 };

@@ -536,6 +536,25 @@ TEST_F(KeepTest, NoticeOfATimerThatRanOutWhileClosedSaysWhenAndThatItWasClosed) 
                                                  " while Tarnbell was closed");
 }
 
+// The time of day alone names a moment of the last 24 hours; one earlier gets its date.
+TEST_F(KeepTest, NoticeOfATimerThatRanOutADayAgoGivesTheDate) {
+    const struct {
+        seconds closedFor;
+        bool dated;
+    } cases[] = {{hours(23) + minutes(5), false}, {hours(24) + minutes(5), true}};
+    for (const auto& c : cases) {
+        Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5), "Tea")}));
+        Restart(c.closedFor);
+        ASSERT_EQ(notifier.shows.size(), 1u);
+        const TWallTime ranOut = kClosed + minutes(5);
+        EXPECT_EQ(notifier.shows[0].second.Body, "Set for 25 min, rang at " + LocalClock(ranOut) +
+                                                     (c.dated ? " on " + LocalDate(ranOut) : "") +
+                                                     " while Tarnbell was closed");
+        notifier.shows.clear();
+        wall.Set(system_clock::time_point(kClosed));
+    }
+}
+
 TEST_F(KeepTest, NoticeOfATimerThatRangBeforeTheCloseSaysOnlyWhen) {
     Put(FormatTimers({Kept(TKeptState::Ringing, 5, 0, -minutes(20))}));
     StayClosed(minutes(10));
