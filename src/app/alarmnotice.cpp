@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -14,17 +15,34 @@ int32_t IndexOf(const TTimerSlot& slot) {
     return int32_t(&slot - Slots.data());
 }
 
+QDateTime LocalTime(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    return QDateTime::fromMSecsSinceEpoch(floor<milliseconds>(time).time_since_epoch().count());
+}
+
+// The deadline on the wall clock, not the moment the alarm is noticed: a restored timer
+// may have run out long before.
+TRanOut RanOut(const TTimerSlot& slot) {
+    const std::chrono::nanoseconds ago = Clock().Now() - slot.Deadline;
+    return {LocalTime(WallClock().Now() - ago), ago >= std::chrono::days(1),
+            slot.RanOutWhileClosed};
+}
+
 } // namespace
 
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
-                    int32_t seconds, QTime rangAt) {
+                    int32_t seconds, const TRanOut& ranOut) {
     // A note not yet written ("???", the new timer's) or emptied names no timer.
     const std::string name =
         note.empty() || note == "???" ? "Timer " + std::to_string(index + 1) : note;
     TNotice notice;
     notice.Summary = name + ": time is up";
     notice.Body = "Set for " + SetTimeWords(hours, minutes, seconds) + ", rang at " +
-                  rangAt.toString("HH:mm").toStdString();
+                  ranOut.At.toString("HH:mm").toStdString();
+    if (ranOut.DayAgo)
+        notice.Body += " on " + ranOut.At.toString("d MMM yyyy").toStdString();
+    if (ranOut.WhileClosed)
+        notice.Body += " while Tarnbell was closed";
     notice.Critical = true;
     notice.Actions = {{kDefaultNoticeAction, "Show"}, {kResetNoticeAction, "Reset"}};
     return notice;
@@ -35,7 +53,7 @@ void ShowAlarmNotice(const TTimerSlot& slot) {
     if (!notifier)
         return;
     TNotice notice = AlarmNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours,
-                                 slot.SetMinutes, slot.SetSeconds, QTime::currentTime());
+                                 slot.SetMinutes, slot.SetSeconds, RanOut(slot));
     const QIcon icon = F_Main->windowIcon();
     notice.IconName = icon.name().toStdString();
     if (!icon.isNull())

@@ -4,7 +4,7 @@
 // the window to the front.
 #pragma once
 
-#include <QTime>
+#include <QDateTime>
 
 #include <cstdint>
 #include <string>
@@ -14,11 +14,23 @@
 
 inline constexpr const char* kResetNoticeAction = "reset";
 
-// The notice of the timer at index (0..4) with that note and set time, rung at rangAt.
-TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
-                    int32_t seconds, QTime rangAt);
+// When a timer ran out, as its notice tells it: the time of day, the date too when that
+// was a day or more before the notice (the time of day alone names the last 24 hours), and
+// whether the program was closed then.
+struct TRanOut {
+    QDateTime At; // local time
+    bool DayAgo = false;
+    bool WhileClosed = false;
+};
 
-// Shows the notice of a slot whose alarm is raised now; nothing without a notifier.
+// The notice of the timer at index (0..4) with that note and set time: "Set for 4 min,
+// rang at 16:20", then " on 14 Dec 2026" a day or more later and " while Tarnbell was
+// closed".
+TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, const TRanOut& ranOut);
+
+// Shows the notice of a slot whose alarm is raised now, telling when its deadline passed;
+// nothing without a notifier.
 void ShowAlarmNotice(const TTimerSlot& slot);
 void WithdrawAlarmNotice(const TTimerSlot& slot);
 // Every timer's: the window goes, and their actions with it.

@@ -32,13 +32,28 @@ std::chrono::seconds SetTotal(const TKeptSlot& kept) {
            std::chrono::seconds(kept.SetSeconds);
 }
 
-// The boot-time deadline of a kept running or ringing timer. A wall clock set back since
-// cannot give a running timer more than its set time, nor make a ringing one count down.
+// The boot-time deadline of a kept running or ringing timer. A wall clock set back since,
+// or set wrong when the file was written, cannot give a running timer more than its set
+// time, nor make a ringing one count down: the timer is kept, from now. A deadline long
+// past rings with all its overtime.
 std::chrono::nanoseconds BootDeadline(const TKeptSlot& kept) {
-    const std::chrono::nanoseconds left = kept.Deadline - WallClock().Now();
-    const std::chrono::nanoseconds most =
-        kept.State == TKeptState::Ringing ? std::chrono::nanoseconds(0) : SetTotal(kept);
-    return Clock().Now() + std::min(left, most);
+    using namespace std::chrono;
+    const system_clock::time_point now = WallClock().Now();
+    const milliseconds most = kept.State == TKeptState::Ringing ? milliseconds(0) : SetTotal(kept);
+    // Compared in the file's milliseconds first: a deadline centuries away does not fit in
+    // nanoseconds, while one at most the set time away does, as does one back to 1970.
+    if (kept.Deadline - floor<milliseconds>(now) > most)
+        return Clock().Now() + most;
+    return Clock().Now() + (kept.Deadline - now);
+}
+
+// The wall-clock deadline of a counting slot, within what the file can hold: a wall clock
+// before 1970 must not write a deadline the next start refuses.
+TWallTime WallDeadline(const TTimerSlot& slot) {
+    using namespace std::chrono;
+    const TWallTime deadline =
+        round<milliseconds>(WallClock().Now() + (slot.Deadline - Clock().Now()));
+    return std::clamp(deadline, kEarliestDeadline, kLatestDeadline);
 }
 
 void ReportUnusableFile(const std::string& reason) {
@@ -75,8 +90,7 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
     kept.Note = slot.CommentLabel->Caption();
     if (slot.Counting) {
         kept.State = slot.Remaining > 0 ? TKeptState::Running : TKeptState::Ringing;
-        kept.Deadline = std::chrono::round<std::chrono::milliseconds>(
-            WallClock().Now() + (slot.Deadline - Clock().Now()));
+        kept.Deadline = WallDeadline(slot);
     } else if (slot.LastCommand == scPause && slot.Remaining > 0) {
         kept.State = TKeptState::Paused;
         kept.PausedLeft = slot.Remaining;
@@ -94,6 +108,9 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     slot.Deadline = kept.State == TKeptState::Paused
                         ? Clock().Now() + std::chrono::seconds(kept.PausedLeft)
                         : BootDeadline(kept);
+    // A timer kept as ringing rang while the program ran; one kept running whose deadline
+    // has passed ran out after the file was last written, with the program closed.
+    slot.RanOutWhileClosed = kept.State == TKeptState::Running && slot.Deadline <= Clock().Now();
     CountDown(slot); // shows the time left, or raises the alarm when the deadline has passed
     if (kept.State == TKeptState::Paused)
         ApplySlotCommand(slot, scPause);

@@ -41,6 +41,12 @@ struct TKeptSlot {
     friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
 };
 
+// The deadlines the file can hold, from 1970 to the end of 9999.
+constexpr TWallTime kEarliestDeadline{};
+constexpr TWallTime kLatestDeadline =
+    TWallTime(std::chrono::sys_days(std::chrono::year(9999) / 12 / 31)) + std::chrono::days(1) -
+    std::chrono::milliseconds(1);
+
 // The version this program writes; it reads no later one.
 constexpr int32_t kTimersFormat = 1;
 constexpr int32_t kMaxKeptHours = 99;

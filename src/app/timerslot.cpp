@@ -51,13 +51,22 @@ void TakeTimeFromLabels(TTimerSlot& slot) {
     slot.SetMinute = (slot.Remaining % 3600) / 60;
 }
 
-// Whole seconds to the deadline, rounded to the nearest: a tick a few milliseconds early
-// or late still lowers the time by exactly one.
-int32_t SecondsLeft(std::chrono::nanoseconds deadline, std::chrono::nanoseconds now) {
-    using namespace std::chrono;
-    const nanoseconds left = deadline - now + milliseconds(500);
-    return Saturate(std::chrono::floor<seconds>(left).count());
+// Whole seconds to the deadline, rounded up: the count reaches 0, and the alarm comes, at
+// the deadline and never before it. Below 0 it is the whole seconds since.
+int32_t SecondsLeft(std::chrono::nanoseconds left) {
+    return Saturate(std::chrono::ceil<std::chrono::seconds>(left).count());
 }
+
+// Milliseconds until the time left is next a whole number of seconds, rounded up so that a
+// tick then comes at that moment or just after it.
+int32_t NextWholeSecondIn(std::chrono::nanoseconds left) {
+    using namespace std::chrono;
+    const nanoseconds part = left - floor<seconds>(left);
+    return int32_t(ceil<milliseconds>(part == nanoseconds(0) ? seconds(1) : part).count());
+}
+
+// The digits hold two places for the hours: longer overtime stops at their largest value.
+constexpr int64_t kLongestShownTime = 99 * 3600 + 59 * 60 + 59;
 
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
@@ -147,6 +156,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     }
     slot.CountTimer->SetEnabled(slot.Counting);
     slot.AlarmFired = false;
+    slot.RanOutWhileClosed = false;
     slot.LastCommand = command;
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
@@ -173,8 +183,13 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 }
 
 void CountDown(TTimerSlot& slot) {
-    slot.Remaining = SecondsLeft(slot.Deadline, Clock().Now());
-    const int64_t shown = std::abs(int64_t(slot.Remaining));
+    const std::chrono::nanoseconds left = slot.Deadline - Clock().Now();
+    slot.Remaining = SecondsLeft(left);
+    // Ticks follow the deadline's seconds: after a restore, or a tick that came early, the
+    // next one comes when the time left is whole again rather than a period later.
+    if (const int32_t next = NextWholeSecondIn(left); next != slot.CountTimer->Interval())
+        slot.CountTimer->SetNextTick(next);
+    const int64_t shown = std::min(std::abs(int64_t(slot.Remaining)), kLongestShownTime);
     const int32_t hours = int32_t(shown / 3600);
     const int32_t minutes = int32_t((shown - 3600 * int64_t(hours)) / 60);
     const int32_t seconds = int32_t(shown - 3600 * int64_t(hours) - 60 * minutes);

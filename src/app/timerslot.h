@@ -7,9 +7,10 @@
 //   Ringing  (counting, Remaining <= 0)          Run -> scReset  -> Stopped
 //
 // A running slot keeps a deadline on the platform clock, and every tick takes Remaining
-// from it: ticks that come late, after the machine slept or the program starved, apply all
-// the seconds gone at once, so the alarm is never late. On-time ticks lower Remaining by
-// exactly one second.
+// from it, the time left rounded up to whole seconds: ticks that come late, after the
+// machine slept or the program starved, apply all the seconds gone at once, so the alarm is
+// never late, and it never comes before the deadline. On-time ticks lower Remaining by
+// exactly one second. The digits show at most 99:59:59; longer overtime holds there.
 //
 // All five slots exist for the whole run; the first SlotCount are in use.
 #pragma once
@@ -69,6 +70,9 @@ struct TTimerSlot {
     int32_t SetSeconds = 0;
     // While counting: when Remaining reaches 0, on the platform clock.
     std::chrono::nanoseconds Deadline{0};
+    // A restored timer whose deadline passed while the program was closed, until the next
+    // command; its alarm's notice says so.
+    bool RanOutWhileClosed = false;
     TRingingFrame RingingFrame;
 };
 
@@ -104,7 +108,8 @@ void UpdateDigitColours(TTimerSlot& slot, bool negative);
 TSlotCommand RunButtonCommand(const TTimerSlot& slot);
 
 // One tick of the slot's one-second timer: takes Remaining from the deadline, shows it
-// and raises the alarm when it reaches 0. The title is the caller's.
+// and raises the alarm when it reaches 0, and times the next tick to the moment the time
+// left is whole again. The title is the caller's.
 void CountDown(TTimerSlot& slot);
 
 // Redraws the slot's face from its time.

@@ -12,34 +12,60 @@
 
 namespace {
 
+const QDate kToday(2026, 12, 16);
+
+TRanOut Today(QTime at, bool whileClosed = false) {
+    return {QDateTime(kToday, at), false, whileClosed};
+}
+
 struct NoticeTextCase {
     const char* name;
     int32_t index;
     const char* note;
     int32_t hours, minutes, seconds;
-    QTime rangAt;
+    TRanOut ranOut;
     const char* summary;
     const char* body;
 };
 
 const NoticeTextCase kNoticeTexts[] = {
-    {"note_names_the_timer", 0, "Tea", 0, 4, 0, QTime(16, 20, 59), "Tea: time is up",
+    {"note_names_the_timer", 0, "Tea", 0, 4, 0, Today(QTime(16, 20, 59)), "Tea: time is up",
      "Set for 4 min, rang at 16:20"},
-    {"unwritten_note_gives_its_number", 2, "???", 1, 30, 0, QTime(9, 5), "Timer 3: time is up",
-     "Set for 01:30:00, rang at 09:05"},
-    {"empty_note_gives_its_number", 4, "", 2, 0, 0, QTime(0, 0), "Timer 5: time is up",
+    {"unwritten_note_gives_its_number", 2, "???", 1, 30, 0, Today(QTime(9, 5)),
+     "Timer 3: time is up", "Set for 01:30:00, rang at 09:05"},
+    {"empty_note_gives_its_number", 4, "", 2, 0, 0, Today(QTime(0, 0)), "Timer 5: time is up",
      "Set for 2 hr, rang at 00:00"},
-    {"note_with_question_marks_in_it", 1, "??? eggs", 0, 2, 30, QTime(23, 59),
+    {"note_with_question_marks_in_it", 1, "??? eggs", 0, 2, 30, Today(QTime(23, 59)),
      "??? eggs: time is up", "Set for 02:30, rang at 23:59"},
-    {"seconds_only", 3, "bread", 0, 0, 45, QTime(12, 0), "bread: time is up",
+    {"seconds_only", 3, "bread", 0, 0, 45, Today(QTime(12, 0)), "bread: time is up",
      "Set for 45 sec, rang at 12:00"},
+    {"ran_out_while_closed", 0, "Tea", 0, 4, 0, Today(QTime(19, 43, 50), true), "Tea: time is up",
+     "Set for 4 min, rang at 19:43 while Tarnbell was closed"},
+    {"ran_out_a_day_ago",
+     0,
+     "Tea",
+     0,
+     4,
+     0,
+     {QDateTime(kToday.addDays(-1), QTime(19, 43)), true},
+     "Tea: time is up",
+     "Set for 4 min, rang at 19:43 on 15 Dec 2026"},
+    {"ran_out_years_ago_while_closed",
+     0,
+     "Tea",
+     0,
+     4,
+     0,
+     {QDateTime(QDate(1970, 1, 1), QTime(0, 0)), true, true},
+     "Tea: time is up",
+     "Set for 4 min, rang at 00:00 on 1 Jan 1970 while Tarnbell was closed"},
 };
 
 class AlarmNoticeTextTest : public ::testing::TestWithParam<NoticeTextCase> {};
 
 TEST_P(AlarmNoticeTextTest, NamesTheTimerItsSetTimeAndWhenItRang) {
     const NoticeTextCase& c = GetParam();
-    const TNotice notice = AlarmNotice(c.index, c.note, c.hours, c.minutes, c.seconds, c.rangAt);
+    const TNotice notice = AlarmNotice(c.index, c.note, c.hours, c.minutes, c.seconds, c.ranOut);
     EXPECT_EQ(notice.Summary, c.summary);
     EXPECT_EQ(notice.Body, c.body);
     EXPECT_TRUE(notice.Critical);

@@ -1,5 +1,6 @@
 #include "app/timerkeeper.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -377,6 +378,200 @@ TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
     form->MI_TimerAddClick();
     EXPECT_EQ(File()[0],
               (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???"}));
+}
+
+// ---- Deadlines far off ----
+
+std::string LocalText(TWallTime time, const char* format) {
+    return QDateTime::fromMSecsSinceEpoch(time.time_since_epoch().count())
+        .toLocalTime()
+        .toString(format)
+        .toStdString();
+}
+
+std::string LocalClock(TWallTime time) {
+    return LocalText(time, "HH:mm");
+}
+
+std::string LocalDate(TWallTime time) {
+    return LocalText(time, "d MMM yyyy");
+}
+
+TWallTime Year(int32_t y) {
+    return TWallTime(sys_days(year(y) / 1 / 1));
+}
+
+struct FarDeadlineCase {
+    const char* name;
+    TKeptState state;
+    TWallTime deadline;
+    const char* digits;
+    bool rings;
+    TWallTime kept; // the deadline saved again
+};
+
+// A one-hour timer whose deadline lies centuries away, as a wall clock set wrong when it
+// was saved leaves it: a running one counts its whole set time again, a ringing one rings
+// from now; one long past rings with its overtime. Every one is kept for the next start.
+const FarDeadlineCase kFarDeadlines[] = {
+    {"running_until_9999", TKeptState::Running,
+     TWallTime(sys_days(year(9999) / 12 / 31)) + hours(24) - milliseconds(1), "01:00:00", false,
+     kClosed + hours(1)},
+    {"running_until_2300", TKeptState::Running, Year(2300), "01:00:00", false, kClosed + hours(1)},
+    {"running_until_1970", TKeptState::Running, Year(1970), "99:59:59", true, Year(1970)},
+    {"ringing_since_9999", TKeptState::Ringing, Year(9999), "00:00:00", true, kClosed},
+    {"ringing_since_2300", TKeptState::Ringing, Year(2300), "00:00:00", true, kClosed},
+    {"ringing_since_1970", TKeptState::Ringing, Year(1970), "99:59:59", true, Year(1970)},
+};
+
+class FarDeadlineTest : public KeepTest, public ::testing::WithParamInterface<FarDeadlineCase> {};
+
+TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
+    const FarDeadlineCase& c = GetParam();
+    Put(FormatTimers({{c.state, 1, 0, 0, 0, c.deadline, "Tea"}}));
+    Start();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Digits(0), c.digits);
+    EXPECT_TRUE(Slots[0].Counting);
+    EXPECT_EQ(Slots[0].AlarmFired, c.rings);
+    EXPECT_EQ(sound.requests.size(), c.rings ? 1u : 0u);
+    EXPECT_EQ(Application.Title(), c.rings ? "Tarnbell" : "01:00:00");
+    ASSERT_EQ(notifier.shows.size(), c.rings ? 1u : 0u);
+    if (c.rings) {
+        // Rung decades ago, the notice gives the day too; one rung in a later year rings now.
+        const std::string body = notifier.shows[0].second.Body;
+        const bool past = c.deadline < kClosed;
+        EXPECT_EQ(body.find(" on " + LocalDate(c.deadline)) != std::string::npos, past) << body;
+        EXPECT_EQ(body.ends_with(" while Tarnbell was closed"),
+                  past && c.state == TKeptState::Running)
+            << body;
+    }
+    SaveTimers();
+    const TKeptSlot saved{
+        c.rings ? TKeptState::Ringing : TKeptState::Running, 1, 0, 0, 0, c.kept, "Tea"};
+    EXPECT_EQ(File(), std::vector<TKeptSlot>{saved});
+
+    Restart(minutes(1));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Slots[0].AlarmFired, c.rings);
+    EXPECT_EQ(KeptSlot(Slots[0]), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, FarDeadlineTest, ::testing::ValuesIn(kFarDeadlines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A wall clock before 1970, as a machine without a clock battery may start with, must not
+// make a file the next start refuses.
+TEST_F(KeepTest, DeadlineBeforeTheFilesEarliestIsKeptAtItsEarliest) {
+    wall.Set(system_clock::time_point{} - minutes(5));
+    Start();
+    MakeRing(0, 10);
+    Tick(0, minutes(2));
+    SaveTimers();
+    EXPECT_EQ(File()[0].Deadline, TWallTime{});
+    Restart(seconds(5));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(SlotRings(Slots[0]));
+}
+
+// ---- Exact to the millisecond ----
+
+struct NearDeadlineCase {
+    const char* name;
+    milliseconds fromDeadline; // when the save and the restore happen
+    const char* digits;
+    bool rings;
+};
+
+const NearDeadlineCase kNearDeadlines[] = {
+    {"600_ms_before", milliseconds(-600), "00:00:01", false},
+    {"400_ms_before", milliseconds(-400), "00:00:01", false},
+    {"1_ms_before", milliseconds(-1), "00:00:01", false},
+    {"at_the_deadline", milliseconds(0), "00:00:00", true},
+    {"1_ms_after", milliseconds(1), "00:00:00", true},
+};
+
+class NearDeadlineTest : public KeepTest, public ::testing::WithParamInterface<NearDeadlineCase> {};
+
+// A timer saved in the last second before its deadline, or just after it, comes back with
+// the very deadline it had, and rings no earlier than it.
+TEST_P(NearDeadlineTest, SaveAndRestoreKeepTheDeadlineToTheMillisecond) {
+    const NearDeadlineCase& c = GetParam();
+    const TWallTime deadline = kClosed + seconds(5);
+    Start();
+    SetTime(0, 0, 0, 5);
+    ClickRun(0);
+    Tick(0, seconds(5) + c.fromDeadline);
+    EXPECT_EQ(Slots[0].AlarmFired, c.rings);
+    SaveTimers();
+    ASSERT_EQ(File().size(), 1u);
+    EXPECT_EQ(File()[0].Deadline, deadline);
+    EXPECT_EQ(File()[0].State, c.rings ? TKeptState::Ringing : TKeptState::Running);
+
+    Restart(seconds(0));
+    EXPECT_EQ(Digits(0), c.digits);
+    EXPECT_EQ(Slots[0].AlarmFired, c.rings);
+    EXPECT_EQ(KeptSlot(Slots[0]).Deadline, deadline);
+    if (!c.rings) {
+        EXPECT_EQ(Slots[0].CountTimer->CurrentPeriod(), -c.fromDeadline.count());
+        Tick(0, -c.fromDeadline);
+        EXPECT_TRUE(Slots[0].AlarmFired);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, NearDeadlineTest, ::testing::ValuesIn(kNearDeadlines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- When it rang ----
+
+// The notice tells when the timer ran out, not when the program noticed it, and whether
+// that was while the program was closed.
+TEST_F(KeepTest, NoticeOfATimerThatRanOutWhileClosedSaysWhenAndThatItWasClosed) {
+    Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5), "Tea")}));
+    StayClosed(minutes(10));
+    Start();
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].second.Body, "Set for 25 min, rang at " +
+                                                 LocalClock(kClosed + minutes(5)) +
+                                                 " while Tarnbell was closed");
+}
+
+// The time of day alone names a moment of the last 24 hours; one earlier gets its date.
+TEST_F(KeepTest, NoticeOfATimerThatRanOutADayAgoGivesTheDate) {
+    const struct {
+        seconds closedFor;
+        bool dated;
+    } cases[] = {{hours(23) + minutes(5), false}, {hours(24) + minutes(5), true}};
+    for (const auto& c : cases) {
+        Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5), "Tea")}));
+        Restart(c.closedFor);
+        ASSERT_EQ(notifier.shows.size(), 1u);
+        const TWallTime ranOut = kClosed + minutes(5);
+        EXPECT_EQ(notifier.shows[0].second.Body, "Set for 25 min, rang at " + LocalClock(ranOut) +
+                                                     (c.dated ? " on " + LocalDate(ranOut) : "") +
+                                                     " while Tarnbell was closed");
+        notifier.shows.clear();
+        wall.Set(system_clock::time_point(kClosed));
+    }
+}
+
+TEST_F(KeepTest, NoticeOfATimerThatRangBeforeTheCloseSaysOnlyWhen) {
+    Put(FormatTimers({Kept(TKeptState::Ringing, 5, 0, -minutes(20))}));
+    StayClosed(minutes(10));
+    Start();
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].second.Body,
+              "Set for 5 min, rang at " + LocalClock(kClosed - minutes(20)));
+}
+
+TEST_F(KeepTest, NoticeOfARestoredTimerThatRunsOutNowSaysOnlyWhen) {
+    Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}));
+    StayClosed(minutes(2));
+    Start();
+    Tick(0, minutes(3));
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].second.Body,
+              "Set for 25 min, rang at " + LocalClock(kClosed + minutes(5)));
 }
 
 // The first timer of start-up must not overwrite the file before it has been read.

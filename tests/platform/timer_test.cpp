@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,32 @@ TEST(TTimerTest, RunsWhileEnabledWithAPositiveInterval) {
     EXPECT_TRUE(timer.Running());
     timer.SetEnabled(false);
     EXPECT_FALSE(timer.Running());
+}
+
+// A moved tick comes once, early, and the whole interval runs again from it.
+TEST(TTimerTest, MovedTickComesThenTheIntervalGoesOnFromIt) {
+    TTimer timer;
+    int ticks = 0;
+    QObject::connect(&timer, &TTimer::Timer, [&ticks] { ++ticks; });
+    timer.SetEnabled(true);
+    timer.SetNextTick(5);
+    EXPECT_EQ(timer.CurrentPeriod(), 5);
+    EXPECT_EQ(timer.Interval(), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&ticks] { return ticks == 1; }, 900));
+    EXPECT_EQ(timer.CurrentPeriod(), 1000);
+    EXPECT_TRUE(timer.Running());
+}
+
+TEST(TTimerTest, NextTickOfAStoppedTimerStaysUnmoved) {
+    TTimer timer;
+    timer.SetNextTick(5);
+    EXPECT_FALSE(timer.Running());
+    EXPECT_EQ(timer.CurrentPeriod(), 1000);
+    timer.SetEnabled(true);
+    timer.SetNextTick(300);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true); // a fresh period of the whole interval
+    EXPECT_EQ(timer.CurrentPeriod(), 1000);
 }
 
 } // namespace
