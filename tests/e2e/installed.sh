@@ -37,6 +37,7 @@ case "$mode" in
       echo ./usr/share/applications/$app_id.desktop
       echo ./usr/share/metainfo/$app_id.metainfo.xml
       for s in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
+      echo ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
       for w in alarm01 alarm02 alarm03 sethand; do echo ./usr/share/tarnbell/sounds/$w.wav; done
     ) | sort)
     [ "$files" = "$expected" ] || fail "the package holds: $files"
