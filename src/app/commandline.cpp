@@ -12,7 +12,8 @@
 
 namespace {
 
-// Qt's own options, which QApplication takes out of the line after this reading.
+// Qt's own options, which QApplication and its X11 plugin take out of the line after this
+// reading (those Qt documents, and -name and -visual of the X11 plugin).
 struct TQtOption {
     const char* Name;
     bool TakesValue;
@@ -26,7 +27,8 @@ constexpr TQtOption kQtOptions[] = {
     {"display", true},         {"geometry", true},
     {"style", true},           {"stylesheet", true},
     {"qmljsdebugger", true},   {"reverse", false},
-    {"widgetcount", false},
+    {"widgetcount", false},    {"name", true},
+    {"visual", true},
 };
 
 // The program's options, in the order the help lists them.
@@ -60,7 +62,7 @@ void SetUp(QCommandLineParser& parser) {
 
 std::string ProgramName(const std::vector<std::string>& arguments) {
     const QString name =
-        arguments.empty() ? QString() : QFileInfo(QString::fromStdString(arguments[0])).fileName();
+        arguments.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(arguments[0])).fileName();
     return name.isEmpty() ? std::string("tarnbell") : name.toStdString();
 }
 
@@ -69,9 +71,9 @@ std::string ProgramName(const std::vector<std::string>& arguments) {
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine command;
     command.Program = ProgramName(arguments);
-    QStringList line{QString::fromStdString(command.Program)};
+    QStringList line{QString::fromLocal8Bit(command.Program)};
     for (size_t i = 1; i < arguments.size(); ++i)
-        line.append(QString::fromLocal8Bit(arguments[i].c_str()));
+        line.append(QString::fromLocal8Bit(arguments[i]));
     QCommandLineParser parser;
     SetUp(parser);
     if (!parser.parse(line)) {
@@ -79,8 +81,8 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         command.Error = parser.errorText().toStdString();
     } else if (!parser.positionalArguments().isEmpty()) {
         command.Action = caRefuse;
-        command.Error =
-            "Unexpected argument '" + parser.positionalArguments()[0].toStdString() + "'.";
+        command.Error = "Unexpected argument '" +
+                        parser.positionalArguments()[0].toLocal8Bit().toStdString() + "'.";
     } else if (parser.isSet(kHelpOption.Long)) {
         command.Action = caHelp;
     } else if (parser.isSet(kVersionOption.Long)) {

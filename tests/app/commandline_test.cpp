@@ -27,6 +27,7 @@ TEST(CommandLineTest, ReadsWhatIsAsked) {
         {{"--platform", "xcb"}, caRun, ""},
         {{"-display", ":1", "-reverse"}, caRun, ""},
         {{"-style=Fusion", "-session", "1234"}, caRun, ""},
+        {{"-name", "kitchen", "-qwindowgeometry", "300x400+0+0"}, caRun, ""},
         {{"-platform", "offscreen", "--version"}, caVersion, ""},
         {{"--bogus"}, caRefuse, "Unknown option 'bogus'."},
         {{"-x"}, caRefuse, "Unknown option 'x'."},
