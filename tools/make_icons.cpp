@@ -1,13 +1,10 @@
-// Draws the program icon at every size the desktop asks for and writes icon-SIZE.png
-// (RGBA) into OUTDIR, creating it if needed.
+// Draws the program icon (tools/icon_design.h) at every size the desktop asks for and
+// writes icon-SIZE.png (RGBA) into OUTDIR, creating it if needed, and beside them icon.svg,
+// the design of the largest size as vector shapes, for any other size.
 //
 //   make-icons OUTDIR
 //
-// The icon is a small timer face: a grey rim, a pale face, a blue spiral of a turn and a
-// quarter running in from twelve o'clock and the hand pointing where it ends. Small sizes
-// keep only those shapes, drawn bolder and with a dark hand; from 48 px the minute dots and
-// the orange marker at twelve join them. Every pixel is the mean of a grid of samples, so
-// edges are smooth at any size.
+// Every pixel of a PNG is the mean of a grid of samples, so edges are smooth at any size.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,67 +12,19 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "icon_design.h"
+#include "icon_svg.h"
 #include "png_writer.h"
 
 namespace {
 
 constexpr std::array kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
-
-struct Rgba {
-    double r, g, b, a;
-};
-
-constexpr Rgba kClear{0, 0, 0, 0};
-constexpr Rgba kRim{150, 158, 160, 255};
-constexpr Rgba kFaceLight{255, 255, 255, 255};
-constexpr Rgba kFaceShade{226, 232, 232, 255};
-constexpr Rgba kSpiral{72, 160, 214, 255};
-constexpr Rgba kHandFill{90, 204, 255, 255};
-constexpr Rgba kHandOutline{20, 110, 160, 255};
-constexpr Rgba kDot{0, 96, 136, 255};
-constexpr Rgba kMarker{234, 114, 46, 255};
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTurns = 1.25; // the spiral: one hour and a quarter
-
-// Every length of one icon, in pixels, from its size.
-struct Shape {
-    double centre, radius, rimWidth;
-    double spiralOuter, spiralPitch, spiralHalfWidth;
-    double handLength, handHalfWidth, handOutline, hubRadius;
-    double markerRadius, markerInset; // no marker when the radius is 0
-    int dots;                         // minute dots round the rim: 0, 12 or 60
-    double dotRadius;                 // of the dots at every fifth minute
-    double dotInset;                  // from the rim to the dots' centres
-    int samples;                      // per axis and pixel
-};
-
-Shape ShapeFor(int size) {
-    const double n = size;
-    const bool small = size <= 32;
-    Shape s{};
-    s.centre = n / 2;
-    s.radius = n / 2 - (small ? 0.5 : n / 32);
-    s.rimWidth = small ? std::max(1.0, n / 20) : n / 40;
-    s.spiralOuter = s.radius * (small ? 0.64 : 0.68);
-    s.spiralPitch = s.radius * (small ? 0.32 : 0.30);
-    s.spiralHalfWidth = small ? std::max(0.8, n / 22) : n / 36;
-    s.handLength = s.spiralOuter;
-    s.handHalfWidth = small ? std::max(1.0, n / 14) : n / 18;
-    s.handOutline = small ? 0 : std::max(1.0, n / 96);
-    s.hubRadius = s.handHalfWidth * 1.3;
-    s.markerRadius = size < 48 ? 0 : n / 26; // too crowded below 48 px
-    s.markerInset = s.rimWidth + n / 26 + n / 40;
-    s.dots = size >= 128 ? 60 : size >= 48 ? 12 : 0;
-    s.dotRadius = size >= 128 ? n / 70 : n / 40;
-    s.dotInset = s.markerInset;
-    s.samples = size <= 64 ? 8 : 4;
-    return s;
-}
 
 Rgba Mix(Rgba a, Rgba b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -125,14 +74,12 @@ Rgba SampleColour(const Shape& s, double x, double y) {
     if (rho > s.radius - s.rimWidth)
         return kRim;
     // A soft sheen across the face, lightest towards the upper left.
-    const double sheen = 0.5 + 0.5 * (x + y) / (s.radius * std::numbers::sqrt2);
-    Rgba colour = Mix(kFaceLight, kFaceShade, std::clamp(sheen, 0.0, 1.0));
+    Rgba colour = Mix(kFaceLight, kFaceShade, std::clamp(Sheen(s, x, y), 0.0, 1.0));
 
     for (int i = 0; i < s.dots; ++i) {
         const double a = 2 * kPi * i / s.dots;
         const double r = s.radius - s.dotInset;
-        const double dotRadius = (s.dots == 60 && i % 5 != 0) ? s.dotRadius * 0.6 : s.dotRadius;
-        if (i != 0 && std::hypot(x - r * std::sin(a), y + r * std::cos(a)) <= dotRadius)
+        if (i != 0 && std::hypot(x - r * std::sin(a), y + r * std::cos(a)) <= DotRadius(s, i))
             colour = kDot;
     }
     if (std::hypot(x, y + (s.radius - s.markerInset)) < s.markerRadius)
@@ -140,10 +87,8 @@ Rgba SampleColour(const Shape& s, double x, double y) {
     if (SpiralDistance(s, x, y) <= s.spiralHalfWidth)
         colour = kSpiral;
 
-    // The hand shows the minutes of the last hour: a quarter, as the spiral's last turn.
-    const double handAngle = 2 * kPi * kTurns;
-    const double depth =
-        HandDepth(s, x, y, s.handLength * std::sin(handAngle), -s.handLength * std::cos(handAngle));
+    const double depth = HandDepth(s, x, y, s.handLength * std::sin(kHandAngle),
+                                   -s.handLength * std::cos(kHandAngle));
     if (depth >= 0)
         colour = s.handOutline == 0 || depth < s.handOutline ? kHandOutline : kHandFill;
     return colour;
@@ -179,6 +124,13 @@ std::vector<uint8_t> DrawIcon(int size) {
     return pixels;
 }
 
+void WriteTextFile(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +145,7 @@ int main(int argc, char** argv) {
             const std::string name = "icon-" + std::to_string(size) + ".png";
             WritePngFile((dir / name).string(), size, size, 4, DrawIcon(size));
         }
+        WriteTextFile((dir / "icon.svg").string(), IconSvg(kIconSizes.back()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-icons: %s\n", e.what());
         return 1;

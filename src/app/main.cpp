@@ -1,10 +1,12 @@
-// Tarnbell: the program entry. It takes no arguments.
+// Tarnbell: the program entry. It answers --help and --version and takes Qt's own options.
 #include <QApplication>
 
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "app/apptitle.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
@@ -18,6 +20,10 @@
 #include "platform/systemend.h"
 
 int main(int argc, char** argv) {
+    // Answered before the display, the window or the one-instance socket is touched.
+    const TCommandLine command = ReadCommandLine(argc, argv);
+    if (command.Action != caRun)
+        return AnswerCommandLine(command, std::cout, std::cerr);
     // Read while the application connects to the display; the window's first text needs it.
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     QApplication app(argc, argv);

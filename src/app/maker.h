@@ -10,6 +10,8 @@ inline constexpr const char* kMakerSite = "https://tarnbell.example/";
 inline constexpr const char* kMakerMail = "hello@tarnbell.example";
 inline constexpr const char* kMakerAuthorLine = "Written by the Tarnbell developers";
 inline constexpr const char* kReleaseDate = "Released 15 December 2026";
+// The version, which the build checks against the project's (CMakeLists.txt).
+inline constexpr const char* kVersion = "1.1";
 inline constexpr const char* kVersionLine = "Version 1.1";
 // Short enough to fit a window of one timer at every size.
 inline constexpr const char* kBannerCaption = "More small tools from the makers";

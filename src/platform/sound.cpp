@@ -34,7 +34,7 @@ std::string TQtSoundService::findFile(const std::string& name) const {
     return FindSoundFile(directories_, name);
 }
 
-// Loaded on the first sound from beside the program, from ../lib/tarnbell beside an
+// Loaded on the first sound from beside the program, from the module directory beside an
 // installed program's bin/, or else from where the build put it; never unloaded, as Qt
 // keeps objects of it until the application ends.
 TSoundPlayer* TQtSoundService::player() {
@@ -43,7 +43,7 @@ TSoundPlayer* TQtSoundService::player() {
     const std::string program = QCoreApplication::applicationDirPath().toStdString();
     void* module = nullptr;
     for (const std::string& path :
-         {program + "/tarnbell_sound.so", program + "/../lib/tarnbell/tarnbell_sound.so",
+         {program + "/tarnbell_sound.so", program + "/" TARNBELL_INSTALLED_SOUND_MODULE,
           std::string(TARNBELL_SOUND_MODULE)}) {
         if ((module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) != nullptr)
             break;

@@ -5,7 +5,8 @@
 # It runs as the unprivileged user nobody with HOME in a temporary directory: the window
 # carries the icon and the application id as its class; "alarm02" is chosen in the Settings
 # menu and the window closed; settings.dat then lies in that HOME's configuration directory
-# and nowhere in the installed tree, and a restart keeps the choice.
+# and nowhere in the installed tree, and a restart keeps the choice. The sound module comes
+# from the installed tree's private directory.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -20,6 +21,7 @@ mode=$1
 build=$2
 app_id=example.tarnbell.Tarnbell
 root="$work/root"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 chmod 755 "$work"
 
 case "$mode" in
@@ -33,10 +35,14 @@ case "$mode" in
     files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)
     expected=$( (
       echo ./usr/bin/tarnbell
-      echo ./usr/lib/tarnbell/tarnbell_sound.so
+      echo ./usr/lib/$multiarch/tarnbell/tarnbell_sound.so
       echo ./usr/share/applications/$app_id.desktop
       echo ./usr/share/metainfo/$app_id.metainfo.xml
       for s in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
+      echo ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+      echo ./usr/share/man/man1/tarnbell.1.gz
+      echo ./usr/share/doc/tarnbell/changelog.gz
+      echo ./usr/share/doc/tarnbell/copyright
       for w in alarm01 alarm02 alarm03 sethand; do echo ./usr/share/tarnbell/sounds/$w.wav; done
     ) | sort)
     [ "$files" = "$expected" ] || fail "the package holds: $files"
@@ -82,6 +88,10 @@ sleep 0.5
 xdotool key Right
 sleep 0.3
 xdotool key Down Down Return
+# Its preview loads the sound module from the installed tree, not from the build.
+module="$root/usr/lib/$multiarch/tarnbell/tarnbell_sound.so"
+module_loaded() { grep -qF "$module" "/proc/$pid/maps"; }
+wait_for module_loaded || fail "the program did not load $module"
 exit_through_menu
 
 settings="$home/.config/tarnbell/settings.dat"
