@@ -15,7 +15,7 @@
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
 #include "platform/wavefile.h"
-#include "support/fifo.h"
+#include "support/specialfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -320,8 +320,8 @@ TEST_F(SoundSettingsTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
 }
 
 // Something other than a file in the place of settings.dat is neither read - a FIFO would
-// hold the start up for ever, /dev/zero feed it without end - nor written over; once it is
-// gone, the settings are written again.
+// hold the start up for ever, a zero device feed it without end - nor written over; once it
+// is gone, the settings are written again.
 TEST_F(SoundSettingsTest, WhatIsNotAFileIsLeftAsItIs) {
     const fs::path file = dir / "settings.dat";
     Touch("alarm01.wav");
@@ -346,10 +346,10 @@ TEST_F(SoundSettingsTest, WhatIsNotAFileIsLeftAsItIs) {
     }
     fs::remove(file);
     form.reset();
-    fs::create_symlink("/dev/zero", file);
+    ASSERT_TRUE(MakeZeroDevice(file.string()));
     EXPECT_EQ(start(), "Cannot read the settings file " + file.string() +
                            ": it is a device, not a file" + leftAlone);
-    EXPECT_EQ(fs::read_symlink(file), "/dev/zero");
+    EXPECT_TRUE(IsZeroDevice(file.string()));
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(fs::exists(dir / "settings.dat.bad"));
 

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "app/slotlist.h"
-#include "support/fifo.h"
+#include "support/specialfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -449,13 +449,12 @@ TEST_F(KeepTest, WhatIsNotAFileIsLeftAsItIs) {
     Restart(seconds(1));
 
     fs::remove(path);
-    fs::create_symlink("/dev/zero", path);
+    ASSERT_TRUE(MakeZeroDevice(path));
     messages.clear();
     Restart(seconds(1));
     SetTime(0, 0, 5, 0);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(fs::read_symlink(path), "/dev/zero");
+    EXPECT_TRUE(IsZeroDevice(path));
 }
 
 struct KeptFileCase {

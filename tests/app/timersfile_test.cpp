@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "filesizelimit.h"
-#include "support/fifo.h"
+#include "support/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -269,13 +269,9 @@ std::string RefusalOf(const std::string& path) {
 // What is not a regular file is never read from: a FIFO would hold the start up for ever,
 // and a device such as /dev/zero would feed it without end.
 TEST_F(TimersFileTest, WhatIsNotAFileIsNotRead) {
-    const std::pair<const char*, const char*> links[] = {{"/dev/zero", "a device"},
-                                                         {"/dev/null", "a device"}};
-    for (const auto& [target, kind] : links) {
-        fs::create_symlink(target, path);
-        EXPECT_EQ(RefusalOf(path), std::string("it is ") + kind + ", not a file") << target;
-        fs::remove(path);
-    }
+    ASSERT_TRUE(MakeZeroDevice(path));
+    EXPECT_EQ(RefusalOf(path), "it is a device, not a file");
+    fs::remove(path);
     fs::create_directories(path);
     EXPECT_EQ(RefusalOf(path), "it is a directory, not a file");
     fs::remove(path);

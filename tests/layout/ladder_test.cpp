@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/fifo.h"
+#include "support/specialfiles.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST(StoredSizeIndex, TakesTheFirstExactKeyLine) {
 }
 
 // The early read refuses what the full read refuses, and waits on nothing: a FIFO once
-// held the start up for ever, and /dev/zero was read without end.
+// held the start up for ever, and a zero device was read without end.
 TEST(StoredSizeIndex, AFileThatCannotBeReadRaisesAndKeepsTheDefault) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("tarnbell_ladder_refusals_" + std::to_string(getpid()));
@@ -159,7 +159,7 @@ TEST(StoredSizeIndex, AFileThatCannotBeReadRaisesAndKeepsTheDefault) {
         EXPECT_EQ(refusal(), head + "it is a FIFO, not a file.");
     }
     std::filesystem::remove(path);
-    std::filesystem::create_symlink("/dev/zero", path);
+    ASSERT_TRUE(MakeZeroDevice(path));
     EXPECT_EQ(refusal(), head + "it is a device, not a file.");
     std::filesystem::remove(path);
     const std::pair<std::string, const char*> files[] = {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "support/fifo.h"
+#include "support/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,13 @@ TEST_F(ReadFileTest, ReadsOnlyARegularFileWithinTheLimit) {
          TReadStatus::Read, "linked", ""},
         {"directory", [](const std::string& p) { fs::create_directory(p); }, TReadStatus::NotAFile,
          "", "a directory"},
-        {"zero device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+        {"zero device", [](const std::string& p) { ASSERT_TRUE(MakeZeroDevice(p)); },
+         TReadStatus::NotAFile, "", "a device"},
+        {"link to a zero device",
+         [](const std::string& p) {
+             ASSERT_TRUE(MakeZeroDevice(p + ".device"));
+             fs::create_symlink(p + ".device", p);
+         },
          TReadStatus::NotAFile, "", "a device"},
     };
     for (const ReadCase& c : cases) {
@@ -97,7 +103,8 @@ TEST_F(ReadFileTest, TellsWhatIsNotARegularFile) {
     fs::create_directory(path);
     EXPECT_TRUE(IsNonRegularFile(path)) << "a directory";
     fs::remove(path);
-    fs::create_symlink("/dev/null", path);
+    ASSERT_TRUE(MakeZeroDevice(path + ".device"));
+    fs::create_symlink(path + ".device", path);
     EXPECT_TRUE(IsNonRegularFile(path)) << "a link to a device";
 }
 

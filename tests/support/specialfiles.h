@@ -1,10 +1,10 @@
-// A FIFO made for a test, at a path of its own. Should the code under test wait on it for
-// a reader's partner, the FIFO's other end is opened after a long while, which lets the
-// read end: the test then fails on what it read instead of hanging.
+// Things other than regular files, made by tests in their own directories: a FIFO and a
+// zero device.
 #pragma once
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +13,9 @@
 #include <string>
 #include <thread>
 
+// A FIFO at path. Should the code under test wait on it for a writer, its other end is
+// opened after a long while, which lets the read end: the test then fails on what it read
+// instead of hanging.
 class TTestFifo {
   public:
     explicit TTestFifo(std::string path) : path_(std::move(path)) {
@@ -55,3 +58,19 @@ class TTestFifo {
     bool done_ = false;
     std::thread rescue_;
 };
+
+// A zero device at path, as /dev/zero is, for as long as the test needs it. Root makes a
+// device node of its own there: code that wrongly writes over it replaces that node, never
+// the system's /dev/zero. Anyone else links to /dev/zero, which they cannot replace. False
+// when neither could be made.
+inline bool MakeZeroDevice(const std::string& path) {
+    if (geteuid() == 0)
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    return symlink("/dev/zero", path.c_str()) == 0;
+}
+
+// Whether a zero device stands at path, through any link.
+inline bool IsZeroDevice(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 5);
+}
