@@ -176,8 +176,10 @@ std::string TSoundSettings::SetAside(const std::string& path, const TSettingsRea
 void TSoundSettings::WriteSettings(TF_Main& form) {
     const std::string directory = SettingsDirectory();
     const std::string path = directory + kSettingsName;
+    // As the message at start-up said: neither a refused file that is the only copy nor what
+    // is not a file is written over.
     if (writeOff_ || (leftAlone_ && IsNonRegularFile(path)))
-        return;                                       // said at start-up
+        return;
     QDir().mkpath(QString::fromStdString(directory)); // an installed program's, on first use
     try {
         WriteSettingsFile(path, {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
