@@ -36,9 +36,15 @@ start_past_one_message() {
 }
 
 # A FIFO stays a FIFO; a link stays the same link.
+# SIGTERM, which the program held in its start-up never took, ends it well, and the save
+# at the end leaves the FIFO alone too.
 mkfifo "$work/timers.dat"
 start_past_one_message "a FIFO as timers.dat"
-exit_through_menu
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" = 0 ] || fail "SIGTERM ended the program with status $status"
 [ -p "$work/timers.dat" ] || fail "timers.dat is no longer the FIFO"
 [ ! -e "$work/timers.dat.bad" ] || fail "the FIFO was set aside"
 rm "$work/timers.dat" "$work/settings.dat"
