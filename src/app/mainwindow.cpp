@@ -209,7 +209,7 @@ void TF_Main::FormCreate() {
         try {
             settings->ReadSettings(*this);
         } catch (const std::runtime_error& error) {
-            readError = readError.value_or(error.what());
+            readError = error.what(); // it says, too, what became of the file
         }
     }
     if (readError)
@@ -344,10 +344,12 @@ void TF_Main::MI_TimerExitClick() {
 // callers that do not go through the menu.
 void TF_Main::MI_SizeIncClick() {
     SetClockSize(SizeLadder[std::min(SizeIndex + 1, kSizeSteps - 1)], true, true);
+    SettingsChanged(*this);
 }
 
 void TF_Main::MI_SizeDecClick() {
     SetClockSize(SizeLadder[std::max(SizeIndex - 1, 0)], true, true);
+    SettingsChanged(*this);
 }
 
 void TF_Main::L_BannerSiteClick() {

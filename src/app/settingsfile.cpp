@@ -1,11 +1,10 @@
 #include "app/settingsfile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "layout/ladder.h"
+#include "layout/settingstext.h"
 #include "platform/savefile.h"
 
 namespace {
@@ -21,10 +20,6 @@ constexpr TKeyName kKeys[] = {
     {TSettingsKey::AlarmWav, "AlarmWav="},
     {TSettingsKey::SizeIndex, "SizeIndex="},
 };
-
-std::string Reason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
 
 } // namespace
 
@@ -45,17 +40,19 @@ std::vector<TSettingsLine> ParseSettings(std::istream& in) {
 }
 
 std::optional<std::vector<TSettingsLine>> ReadSettingsFile(const std::string& path) {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw TSettingsError("Cannot read the settings file " + path + ": " + Reason());
+    const TSettingsText settings = ReadSettingsText(path);
+    switch (settings.State) {
+    case TSettingsState::Read:
+        break;
+    case TSettingsState::Missing:
+        return std::nullopt;
+    case TSettingsState::NotAFile:
+    case TSettingsState::Unreadable:
+        throw TSettingsReadError(SettingsReadMessage(path, settings),
+                                 settings.State == TSettingsState::NotAFile);
     }
-    std::vector<TSettingsLine> lines = ParseSettings(file);
-    if (file.bad())
-        throw TSettingsError("Cannot read the settings file " + path + ": " + Reason());
-    return lines;
+    std::istringstream lines(settings.Text);
+    return ParseSettings(lines);
 }
 
 void WriteSettingsFile(const std::string& path, const TSettingsValues& values) {

@@ -16,6 +16,7 @@
 #include "layout/ladder.h"
 #include "layout/metrics.h"
 #include "platform/application.h"
+#include "platform/readfile.h"
 #include "platform/sound.h"
 #include "platform/wavefile.h"
 
@@ -120,6 +121,7 @@ void MI_SoundMuteClick(TF_Main& form) {
     form.MI_SoundMute->setChecked(true);
     SoundService().Stop();
     UpdateMuteLabel(form);
+    SettingsChanged(form);
 }
 
 void AlarmNameClick(TF_Main& form, QAction* item) {
@@ -127,6 +129,7 @@ void AlarmNameClick(TF_Main& form, QAction* item) {
     AlarmSoundName = ItemSoundName(item);
     UpdateMuteLabel(form);
     SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault); // a preview, once
+    SettingsChanged(form);
 }
 
 void TSoundSettings::ReadSettings(TF_Main& form) {
@@ -138,21 +141,52 @@ void TSoundSettings::ReadSettings(TF_Main& form) {
     CheckAlarmItem(form);
     UpdateMuteLabel(form);
 
-    const std::optional<std::vector<TSettingsLine>> lines =
-        ReadSettingsFile(SettingsDirectory() + kSettingsName); // on an error the defaults stand
+    writeOff_ = false;
+    leftAlone_ = false;
+    const std::string path = SettingsDirectory() + kSettingsName;
+    std::optional<std::vector<TSettingsLine>> lines;
+    try {
+        lines = ReadSettingsFile(path);
+    } catch (const TSettingsReadError& error) {
+        throw TSettingsError(SetAside(path, error)); // the defaults stand
+    }
     if (!lines)
         return;
     for (const TSettingsLine& line : *lines)
         ApplyLine(form, line);
 }
 
+std::string TSoundSettings::SetAside(const std::string& path, const TSettingsReadError& error) {
+    const std::string problem = error.what();
+    if (error.NotAFile()) {
+        leftAlone_ = true;
+        return problem + " Tarnbell starts with the default settings and leaves it as it is.";
+    }
+    try {
+        const std::string aside = SetAsideFile(path);
+        return problem + " Tarnbell starts with the default settings; the file is kept as " +
+               aside + ".";
+    } catch (const std::runtime_error& failure) {
+        writeOff_ = true; // writing now would destroy the only copy
+        return problem + " Tarnbell starts with the default settings, and the file could not " +
+               "be set aside (" + failure.what() + "), so settings are not kept in this run.";
+    }
+}
+
 void TSoundSettings::WriteSettings(TF_Main& form) {
     const std::string directory = SettingsDirectory();
+    const std::string path = directory + kSettingsName;
+    // As the message at start-up said: neither a refused file that is the only copy nor what
+    // is not a file is written over.
+    if (writeOff_ || (leftAlone_ && IsNonRegularFile(path)))
+        return;
     QDir().mkpath(QString::fromStdString(directory)); // an installed program's, on first use
     try {
-        WriteSettingsFile(directory + kSettingsName,
-                          {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
+        WriteSettingsFile(path, {form.MI_SoundMute->isChecked(), AlarmSoundName, SizeIndex});
+        lastWriteFailed_ = false;
     } catch (const TSettingsError& error) {
-        ShowError(error.what());
+        if (!lastWriteFailed_)
+            ShowError(error.what());
+        lastWriteFailed_ = true;
     }
 }

@@ -13,6 +13,7 @@
 #include "app/slotlist.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/readfile.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ enum class TKeeping {
 
 TKeeping keeping = TKeeping::Off;
 bool lastSaveFailed = false;
+// The file's place held something other than a regular file at start-up; it is left alone
+// for as long as it stays.
+bool leftAlone = false;
 
 constexpr const char* kTimersName = "timers.dat";
 
@@ -71,11 +75,19 @@ void ReportUnusableFile(const std::string& reason) {
     ShowError(text);
 }
 
+void ReportNotAFile(const std::string& reason) {
+    leftAlone = true;
+    ShowError("The timers kept in " + TimersPath() + " could not be restored: " + reason +
+              ". Tarnbell starts with one empty timer and leaves it as it is; timers are not "
+              "kept while it is there.");
+}
+
 } // namespace
 
 void KeepTimers(bool on) {
     keeping = on ? TKeeping::Waiting : TKeeping::Off;
     lastSaveFailed = false;
+    leftAlone = false;
 }
 
 std::string TimersPath() {
@@ -99,7 +111,7 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
 }
 
 void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
-    slot.CommentLabel->SetCaption(kept.Note);
+    slot.CommentLabel->SetCaption(KeptNote(kept.Note)); // the note as it will be kept
     SetSlotDigits(slot, kept.SetHours, kept.SetMinutes, kept.SetSeconds);
     ApplySlotCommand(slot, scSet);
     if (kept.State == TKeptState::Stopped)
@@ -122,6 +134,8 @@ void RestoreTimers() {
     std::optional<std::vector<TKeptSlot>> kept;
     try {
         kept = ReadTimersFile(TimersPath());
+    } catch (const TTimersNotAFileError& error) {
+        ReportNotAFile(error.what());
     } catch (const TTimersFileError& error) {
         ReportUnusableFile(error.what());
     }
@@ -138,7 +152,7 @@ void RestoreTimers() {
 }
 
 void SaveTimers() {
-    if (keeping != TKeeping::On)
+    if (keeping != TKeeping::On || (leftAlone && IsNonRegularFile(TimersPath())))
         return;
     std::vector<TKeptSlot> kept;
     for (int32_t i = 0; i < SlotCount; ++i)

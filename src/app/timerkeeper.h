@@ -31,7 +31,9 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept);
 
 // Start-up, after the settings: restores the kept timers. A file that cannot be read or
 // makes no sense is reported in one message and set aside as timers.dat.bad, and the
-// program goes on with its one empty timer. Saving starts here.
+// program goes on with its one empty timer. Something other than a file in its place (a
+// FIFO, a device) is reported and left as it is: nothing is saved while it stays. Saving
+// starts here.
 void RestoreTimers();
 
 // Writes timers.dat with the slots in use, once RestoreTimers has run: before, the first

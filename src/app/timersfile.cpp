@@ -1,16 +1,12 @@
 #include "app/timersfile.h"
 
-#include <QFile>
 #include <QString>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "platform/readfile.h"
 #include "platform/savefile.h"
 
 namespace {
@@ -20,8 +16,7 @@ constexpr std::string_view kCountKey = "SlotCount=";
 constexpr std::string_view kSlotKey = "Slot=";
 constexpr std::string_view kNoValue = "-";
 // Five timers take a few hundred bytes; anything much larger is not a timers file.
-constexpr std::streamsize kMaxFileSize = 64 * 1024;
-constexpr int kMaxSetAside = 100;
+constexpr size_t kMaxFileSize = 64 * 1024;
 
 constexpr std::array<std::string_view, 4> kStateNames = {"stopped", "running", "paused", "ringing"};
 
@@ -240,10 +235,6 @@ int64_t FormatVersion(std::string_view line) {
     return Number(text, 0, INT64_MAX).value_or(INT64_MAX);
 }
 
-std::string Reason() {
-    return errno != 0 ? std::strerror(errno) : "unknown error";
-}
-
 TTimersFileError LineError(size_t index) {
     return TTimersFileError("its line " + std::to_string(index + 1) + " makes no sense");
 }
@@ -255,8 +246,19 @@ std::string FormatTimers(const std::vector<TKeptSlot>& timers) {
                        std::string(kCountKey) + std::to_string(timers.size()) + "\n";
     for (const TKeptSlot& slot : timers)
         text += std::string(kSlotKey) + std::string(StateName(slot.State)) + " " + SetTime(slot) +
-                " " + SlotValue(slot) + " " + EscapeNote(slot.Note) + "\n";
+                " " + SlotValue(slot) + " " + EscapeNote(KeptNote(slot.Note)) + "\n";
     return text;
+}
+
+std::string KeptNote(std::string_view note) {
+    QString text = QString::fromUtf8(note.data(), qsizetype(note.size()));
+    if (text.size() > kMaxNoteLength) {
+        qsizetype length = kMaxNoteLength;
+        if (text[length - 1].isHighSurrogate())
+            --length; // a character of two UTF-16 units is kept whole or not at all
+        text.truncate(length);
+    }
+    return text.toStdString();
 }
 
 std::vector<TKeptSlot> ParseTimers(std::string_view text) {
@@ -287,21 +289,20 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
 }
 
 std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw TTimersFileError("it cannot be read: " + Reason());
-    }
-    std::string text(size_t(kMaxFileSize) + 1, '\0');
-    file.read(text.data(), kMaxFileSize + 1);
-    if (file.bad())
-        throw TTimersFileError("it cannot be read: " + Reason());
-    if (file.gcount() > kMaxFileSize)
+    const TFileRead file = ReadSmallFile(path, kMaxFileSize);
+    switch (file.Status) {
+    case TReadStatus::Read:
+        break;
+    case TReadStatus::Missing:
+        return std::nullopt;
+    case TReadStatus::NotAFile:
+        throw TTimersNotAFileError("it is " + file.Reason + ", not a file");
+    case TReadStatus::TooLarge:
         throw TTimersFileError("it is far too large for a timers file");
-    text.resize(size_t(file.gcount()));
-    return ParseTimers(text);
+    case TReadStatus::Failed:
+        throw TTimersFileError("it cannot be read: " + file.Reason);
+    }
+    return ParseTimers(file.Text);
 }
 
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {
@@ -311,18 +312,9 @@ void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& time
 }
 
 std::string SetAsideTimersFile(const std::string& path) {
-    const QString from = QString::fromStdString(path);
-    for (int n = 1; n <= kMaxSetAside; ++n) {
-        std::string aside = path + ".bad";
-        if (n > 1)
-            aside.append(".").append(std::to_string(n));
-        const QString to = QString::fromStdString(aside);
-        if (QFile::exists(to))
-            continue;
-        QFile file(from);
-        if (file.rename(to))
-            return aside;
-        throw TTimersFileError(file.errorString().toStdString());
+    try {
+        return SetAsideFile(path);
+    } catch (const std::runtime_error& error) {
+        throw TTimersFileError(error.what());
     }
-    throw TTimersFileError("too many refused timers files lie beside it");
 }

@@ -13,7 +13,8 @@
 // paused one, and the deadline of a running or ringing one as UTC wall-clock time with
 // milliseconds, because the boot-time clock that counts during a run starts again at every
 // boot. The note is the rest of the line after one blank; "\\" stands for a backslash and
-// "\xHH" for a control character, so a note stays on its line.
+// "\xHH" for a control character, so a note stays on its line. A note is written as the
+// window keeps it (KeptNote), so that no file written is too large to be read again.
 //
 // A file that breaks any of these rules, or holds anything else, is refused whole.
 #pragma once
@@ -51,11 +52,26 @@ constexpr TWallTime kLatestDeadline =
 constexpr int32_t kTimersFormat = 1;
 constexpr int32_t kMaxKeptHours = 99;
 
+// The most a note holds, in the units the note box counts: UTF-16 code units.
+constexpr int32_t kMaxNoteLength = 18;
+
 // A file that cannot be read or makes no sense; the message says why, without the path.
 class TTimersFileError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// Something other than a regular file in the file's place, such as a FIFO or a device: it
+// is never read from, and is left as it is.
+class TTimersNotAFileError : public TTimersFileError {
+  public:
+    using TTimersFileError::TTimersFileError;
+};
+
+// A note as it is kept: in UTF-8, each byte that is not UTF-8 taken as U+FFFD as the window
+// shows it, and cut to what the note box takes. Five such notes always make a file the
+// reader takes, however the note came in.
+std::string KeptNote(std::string_view note);
 
 std::string FormatTimers(const std::vector<TKeptSlot>& timers);
 
@@ -64,7 +80,8 @@ std::string FormatTimers(const std::vector<TKeptSlot>& timers);
 std::vector<TKeptSlot> ParseTimers(std::string_view text);
 
 // The timers of the file at path, or nothing when there is no such file; throws
-// TTimersFileError when it cannot be read or makes no sense.
+// TTimersNotAFileError for what is not a regular file, and TTimersFileError when it cannot
+// be read or makes no sense.
 std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path);
 
 // Writes the whole file through a temporary one that replaces it only once complete;

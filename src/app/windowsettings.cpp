@@ -15,3 +15,8 @@ TWindowSettings* ReplaceWindowSettings(TWindowSettings* settings) {
     current = settings;
     return previous;
 }
+
+void SettingsChanged(TF_Main& form) {
+    if (current)
+        current->WriteSettings(form);
+}

@@ -1,6 +1,6 @@
 // The alarm sound list and the settings file, as the main window calls on them: the
 // alarm sound menu is built at start-up, settings.dat is read at the end of start-up and
-// written at every close attempt, before any question.
+// written at every change of a setting and at every close attempt, before any question.
 //
 // They arrive with the sound settings. Until one is installed the window runs on its
 // designed state: sound muted, and the size from the ladder and the stored size index.
@@ -23,3 +23,6 @@ TWindowSettings* WindowSettings();
 
 // Puts settings in place and answers the ones it replaced.
 TWindowSettings* ReplaceWindowSettings(TWindowSettings* settings);
+
+// Writes settings.dat through the settings in use, if any: a setting has changed.
+void SettingsChanged(TF_Main& form);

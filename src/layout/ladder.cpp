@@ -1,11 +1,10 @@
 #include "layout/ladder.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
+#include "layout/settingstext.h"
 #include "myimage/rounding.h"
 
 using myimage::Round;
@@ -113,18 +112,12 @@ std::optional<int32_t> FindStoredSizeIndex(std::istream& settings) {
 }
 
 void ReadStoredSizeIndex(const std::string& settingsPath) {
-    errno = 0;
-    std::ifstream file(settingsPath, std::ios::binary);
-    if (!file) {
-        if (errno == ENOENT)
-            return; // no settings yet: the default stands
-        throw std::runtime_error("Cannot read the settings file " + settingsPath + ": " +
-                                 std::strerror(errno));
-    }
-    const std::optional<int32_t> stored = FindStoredSizeIndex(file);
-    if (file.bad())
-        throw std::runtime_error("Cannot read the settings file " + settingsPath + ": " +
-                                 std::strerror(errno));
-    if (stored)
+    const TSettingsText settings = ReadSettingsText(settingsPath);
+    if (settings.State == TSettingsState::Missing)
+        return; // no settings yet: the default stands
+    if (settings.State != TSettingsState::Read)
+        throw std::runtime_error(SettingsReadMessage(settingsPath, settings));
+    std::istringstream lines(settings.Text);
+    if (const std::optional<int32_t> stored = FindStoredSizeIndex(lines))
         SizeIndex = *stored;
 }

@@ -36,5 +36,6 @@ int32_t ClampSizeIndex(int32_t index);
 std::optional<int32_t> FindStoredSizeIndex(std::istream& settings);
 
 // Replaces SizeIndex by the one stored in the settings file, if the file has one.
-// A file that cannot be read raises std::runtime_error naming the path and the reason.
+// A file that cannot be read (layout/settingstext.h) raises std::runtime_error naming the
+// path and the reason.
 void ReadStoredSizeIndex(const std::string& settingsPath);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/timersfile.h"
+
 namespace {
 
 class CommentTest : public ::testing::Test {
@@ -50,6 +52,7 @@ TEST_F(CommentTest, NoteIsAtMostEighteenCharacters) {
     Show("");
     QTest::keyClicks(dialog.E_Text, "a note of more than eighteen characters");
     EXPECT_EQ(dialog.E_Text->text(), "a note of more tha");
+    EXPECT_EQ(dialog.E_Text->maxLength(), kMaxNoteLength) << "timers.dat keeps what it takes";
 }
 
 TEST(EditNoteTest, ReplacementAnswersInsteadOfTheDialog) {

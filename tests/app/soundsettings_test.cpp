@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/settingsfile.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
 #include "platform/wavefile.h"
+#include "support/specialfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +39,19 @@ class SoundSettingsTest : public WindowTest {
     }
 
     void Touch(const std::string& name) { std::ofstream(dir / name) << "RIFF"; }
+    std::string Content(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The message ReadSettings throws, or "" when it throws none.
+    std::string ReadError() {
+        try {
+            real.ReadSettings(*form);
+        } catch (const TSettingsError& e) {
+            return e.what();
+        }
+        return "";
+    }
     void WriteSettings(const std::string& text) {
         std::ofstream(dir / "settings.dat", std::ios::binary) << text;
     }
@@ -126,8 +141,14 @@ TEST_F(SoundSettingsTest, AppliesTheFileLineByLine) {
         {"$3 is 3", "SizeIndex=$3\n", false, "alarm01", 3},
         {"0x4 is 4", "SizeIndex=0x4\n", false, "alarm01", 4},
         {"no digits is 0", "SizeIndex=big\n", false, "alarm01", 0},
-        {"empty file", "", false, "alarm01", 1},
-        {"binary file", std::string("\0\x01\xff\n\x7f", 5), false, "alarm01", 1},
+        {"lines of no key and Latin-1 text", "# R\xe9glages\r\nVolume=3\r\nSizeIndex=2\r\n", false,
+         "alarm01", 2},
+        {"control characters around a value",
+         "AlarmWav=\x01\x02"
+         "alarm02\x1f\r\n",
+         false, "alarm02", 1},
+        {"no line end after the last line", "SoundTurn=0", true, "", 1},
+        {"line ends alone", "\r\n\n", false, "alarm01", 1},
     };
     for (const ReadCase& c : cases) {
         Touch("alarm01.wav");
@@ -209,16 +230,186 @@ TEST_F(SoundSettingsTest, UnreadableSettingsThrowWithTheDefaultsInPlace) {
     MakeWindow();
     AppDir = dir.string() + "/";
     real.BuildAlarmList(*form);
-    try {
-        real.ReadSettings(*form);
-        FAIL() << "reading a directory should fail";
-    } catch (const TSettingsError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot read the settings file " +
-                                             (dir / "settings.dat").string() + ": Is a directory");
-    }
+    EXPECT_EQ(ReadError(), "Cannot read the settings file " + (dir / "settings.dat").string() +
+                               ": it is a directory, not a file. Tarnbell starts with the "
+                               "default settings and leaves it as it is.");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(AlarmSoundName, "alarm01");
     EXPECT_EQ(Checked(), "alarm01");
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string file;
+    const char* problem;
+};
+
+// A settings.dat that cannot be read was once written over at the next close, without a
+// word: it is kept as settings.dat.bad, said in one message, and the defaults stand.
+TEST_F(SoundSettingsTest, AFileThatCannotBeReadIsSetAside) {
+    const RefusedCase cases[] = {
+        {"empty, as a crash leaves a file being written", "", "it is empty"},
+        {"zeros, as a crash leaves a file being written", std::string(44, '\0'),
+         "it holds binary data, not text"},
+        {"a line, then zeros", "SoundTurn=0\r\n" + std::string(31, '\0'),
+         "it holds binary data, not text"},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01") +
+             std::string(3, '\0') + "\nSizeIndex=4\n",
+         "it holds binary data, not text"},
+        {"100 KB of lines",
+         [] {
+             std::string text;
+             while (text.size() < 100 * 1024)
+                 text += "SoundTurn=0\r\n";
+             return text;
+         }(),
+         "it is far too large for a settings file"},
+        {"one line of 70 KB", "AlarmWav=" + std::string(70 * 1024, 'x') + "\r\n",
+         "it is far too large for a settings file"},
+    };
+    const fs::path file = dir / "settings.dat";
+    const fs::path aside = dir / "settings.dat.bad";
+    Touch("alarm01.wav");
+    Touch("alarm02.wav");
+    for (const RefusedCase& c : cases) {
+        WriteSettings(c.file);
+        MakeWindow();
+        AppDir = dir.string() + "/";
+        real.BuildAlarmList(*form);
+        EXPECT_EQ(ReadError(), "Cannot read the settings file " + file.string() + ": " + c.problem +
+                                   ". Tarnbell starts with the default settings; the file is "
+                                   "kept as " +
+                                   aside.string() + ".")
+            << c.name;
+        EXPECT_EQ(AlarmSoundName, "alarm01") << c.name;
+        EXPECT_FALSE(form->MI_SoundMute->isChecked()) << c.name;
+        EXPECT_EQ(SizeIndex, 1) << c.name;
+        EXPECT_FALSE(fs::exists(file)) << c.name;
+        EXPECT_TRUE(Content(aside) == c.file) << c.name;
+
+        real.WriteSettings(*form);
+        EXPECT_EQ(Content(file), "SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=1\r\n") << c.name;
+        EXPECT_TRUE(Content(aside) == c.file) << c.name;
+        EXPECT_TRUE(messages.empty()) << c.name;
+        form.reset();
+        fs::remove(aside);
+    }
+}
+
+// A refused file that cannot be moved aside is the only copy: nothing is written over it in
+// this run. Permissions do not bind root, so tests/as_nobody.sh runs this.
+TEST_F(SoundSettingsTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    Touch("alarm01.wav");
+    WriteSettings(std::string(8, '\0'));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    MakeWindow();
+    AppDir = dir.string() + "/";
+    real.BuildAlarmList(*form);
+    const std::string error = ReadError();
+    ReplaceWindowSettings(&real);
+    form->MI_SoundMute->trigger();
+    form->close();
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_NE(error.find("not kept in this run"), std::string::npos) << error;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Content(dir / "settings.dat"), std::string(8, '\0'));
+}
+
+// Something other than a file in the place of settings.dat is neither read - a FIFO would
+// hold the start up for ever, a zero device feed it without end - nor written over; once it
+// is gone, the settings are written again.
+TEST_F(SoundSettingsTest, WhatIsNotAFileIsLeftAsItIs) {
+    const fs::path file = dir / "settings.dat";
+    Touch("alarm01.wav");
+    const auto start = [&] {
+        MakeWindow();
+        AppDir = dir.string() + "/";
+        real.BuildAlarmList(*form);
+        const std::string error = ReadError();
+        ReplaceWindowSettings(&real);
+        form->MI_SoundMute->trigger();
+        form->close();
+        return error;
+    };
+    const std::string leftAlone = ". Tarnbell starts with the default settings and leaves it as "
+                                  "it is.";
+    {
+        const TTestFifo fifo(file.string());
+        ASSERT_TRUE(fifo.Made());
+        EXPECT_EQ(start(), "Cannot read the settings file " + file.string() +
+                               ": it is a FIFO, not a file" + leftAlone);
+        EXPECT_TRUE(fifo.Stands());
+    }
+    fs::remove(file);
+    form.reset();
+    ASSERT_TRUE(MakeZeroDevice(file.string()));
+    EXPECT_EQ(start(), "Cannot read the settings file " + file.string() +
+                           ": it is a device, not a file" + leftAlone);
+    EXPECT_TRUE(IsZeroDevice(file.string()));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(fs::exists(dir / "settings.dat.bad"));
+
+    fs::remove(file);
+    form->MI_SoundMute->trigger();
+    EXPECT_EQ(Content(file), "SoundTurn=0\r\nAlarmWav=\r\nSizeIndex=1\r\n");
+}
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(TF_Main&)> change;
+    const char* file;
+};
+
+// Every change of a setting is written at once, not only at the close, so that a crash, a
+// kill or a lost display loses none.
+TEST_F(SoundSettingsTest, EveryChangeOfASettingIsWrittenAtOnce) {
+    const ChangeCase cases[] = {
+        {"choosing a sound", [](TF_Main& f) { f.MI_Set->actions()[2]->trigger(); },
+         "SoundTurn=1\r\nAlarmWav=alarm02\r\nSizeIndex=1\r\n"},
+        {"Mute", [](TF_Main& f) { f.MI_SoundMute->trigger(); },
+         "SoundTurn=0\r\nAlarmWav=\r\nSizeIndex=1\r\n"},
+        {"Larger Size", [](TF_Main& f) { f.MI_SizeInc->trigger(); },
+         "SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=2\r\n"},
+        {"Smaller Size", [](TF_Main& f) { f.MI_SizeDec->trigger(); },
+         "SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=0\r\n"},
+    };
+    Touch("alarm01.wav");
+    Touch("alarm02.wav");
+    for (const ChangeCase& c : cases) {
+        fs::remove(dir / "settings.dat");
+        Start();
+        ReplaceWindowSettings(&real);
+        c.change(*form);
+        EXPECT_EQ(Content(dir / "settings.dat"), c.file) << c.name;
+        ReplaceWindowSettings(&settings);
+        form.reset();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// With a write at every change, a place that cannot take the file is reported once, not at
+// every click, and again only after a write has worked in between.
+TEST_F(SoundSettingsTest, AFailedWriteIsReportedOnceUntilOneWorks) {
+    Touch("alarm01.wav");
+    Start();
+    ReplaceWindowSettings(&real);
+    const fs::path blocker = dir / "settings.dat" / "in-the-way";
+    fs::create_directories(blocker);
+    form->MI_SoundMute->trigger();
+    form->MI_SizeInc->trigger();
+    EXPECT_EQ(messages.size(), 1u);
+    fs::remove_all(dir / "settings.dat");
+    form->MI_SizeDec->trigger();
+    EXPECT_EQ(Content(dir / "settings.dat"), "SoundTurn=0\r\nAlarmWav=\r\nSizeIndex=1\r\n");
+    EXPECT_EQ(messages.size(), 1u);
+    fs::remove(dir / "settings.dat");
+    fs::create_directories(blocker);
+    form->MI_SizeInc->trigger();
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(SoundSettingsTest, PreviewReplacesARingingLoopAndMuteSilencesIt) {

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/slotlist.h"
+#include "support/specialfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -615,6 +616,87 @@ TEST_F(KeepTest, AFailedWriteIsReportedOnceUntilOneWorks) {
     Put(blocker.string(), "");
     SetTime(0, 0, 8, 0);
     EXPECT_EQ(messages.size(), 2u);
+}
+
+// A FIFO or a device in the place of timers.dat is reported once and left as it is: the
+// program starts with its one empty timer and saves nothing over it while it stays, then
+// keeps the timers again once it has gone.
+TEST_F(KeepTest, WhatIsNotAFileIsLeftAsItIs) {
+    {
+        const TTestFifo fifo(path);
+        ASSERT_TRUE(fifo.Made());
+        Start();
+        SetTime(0, 0, 5, 0);
+        EXPECT_TRUE(fifo.Stands());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].Text.find(path + " could not be restored: it is a FIFO, not a file"),
+                  std::string::npos)
+            << messages[0].Text;
+        EXPECT_NE(messages[0].Text.find("leaves it as it is"), std::string::npos)
+            << messages[0].Text;
+        EXPECT_EQ(SlotCount, 1);
+        EXPECT_FALSE(fs::exists(dir / "timers.dat.bad"));
+    }
+    fs::remove(path);
+    SetTime(0, 0, 6, 0);
+    EXPECT_EQ(File().at(0).SetMinutes, 6);
+    EXPECT_EQ(messages.size(), 1u);
+    Restart(seconds(1));
+
+    fs::remove(path);
+    ASSERT_TRUE(MakeZeroDevice(path));
+    messages.clear();
+    Restart(seconds(1));
+    SetTime(0, 0, 5, 0);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(IsZeroDevice(path));
+}
+
+struct KeptFileCase {
+    const char* name;
+    std::string notes; // as the file holds them, one slot line each
+    std::string kept;  // the first slot's note, as it is kept
+};
+
+std::string Repeat(const std::string& text, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// Any file that is taken comes back, once restored and saved again, as one that is taken
+// again: a note of bytes that are not UTF-8 once came back three times as large, and the
+// next start refused the file as far too large.
+TEST_F(KeepTest, AFileThatIsTakenIsSavedAsOneThatIsTakenAgain) {
+    const std::string replacement = "\xef\xbf\xbd"; // U+FFFD, as the window shows such a byte
+    const KeptFileCase cases[] = {
+        {"bytes that are not UTF-8", Repeat("\xff", 65000), Repeat(replacement, 18)},
+        {"escaped bytes that are not UTF-8", Repeat("\\xFE", 16000), Repeat(replacement, 18)},
+        {"the longest note", Repeat("n", 65000), Repeat("n", 18)},
+        {"control characters", Repeat("\\x01", 16000), Repeat("\x01", 18)},
+        {"backslashes", Repeat("\\\\", 32000), Repeat("\\", 18)},
+        {"UTF-8 of three bytes", Repeat("\xe2\x8f\xb0", 21000), Repeat("\xe2\x8f\xb0", 18)},
+    };
+    for (const KeptFileCase& c : cases) {
+        const std::string file =
+            "TarnbellTimers=1\nSlotCount=1\nSlot=stopped 0:05:00 - " + c.notes + "\n";
+        ASSERT_LE(file.size(), 64u * 1024) << c.name;
+        Put(file);
+        ASSERT_NO_THROW(ReadTimersFile(path)) << c.name;
+        messages.clear();
+        Restart(seconds(1));
+        EXPECT_TRUE(messages.empty()) << c.name;
+        EXPECT_EQ(Slots[0].CommentLabel->Caption(), c.kept) << c.name;
+        SaveTimers();
+        try {
+            const std::optional<std::vector<TKeptSlot>> again = ReadTimersFile(path);
+            ASSERT_TRUE(again) << c.name;
+            EXPECT_EQ(again->at(0).Note, c.kept) << c.name;
+        } catch (const TTimersFileError& error) {
+            ADD_FAILURE() << c.name << ": " << error.what();
+        }
+    }
 }
 
 // A refused file that cannot be moved aside is the only copy of the user's timers: the

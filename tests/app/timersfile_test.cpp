@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "filesizelimit.h"
+#include "support/specialfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +49,50 @@ TEST(FormatTimers, WritesTheVersionTheCountAndOneLinePerSlot) {
               "Slot=paused 1:00:00 1520 ???\n"
               "Slot=stopped 0:05:00 - \n"
               "Slot=ringing 0:00:30 2026-12-16T05:20:00.250Z Pasta al dente\n");
+}
+
+struct NoteCase {
+    const char* name;
+    std::string note;
+    std::string kept;
+};
+
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// A note is kept as the window shows it and as far as the note box takes it, so that no
+// note can make a file larger than the reader takes.
+TEST(KeptNote, IsUtf8AndNoLongerThanTheNoteBoxTakes) {
+    const std::string a = "a";
+    const std::string umlaut = "\xc3\xa4";
+    const std::string bell = "\xf0\x9f\x94\x94"; // U+1F514, two UTF-16 units
+    const std::string replacement = "\xef\xbf\xbd";
+    const std::string controls("\t\x01\0\x7f", 4);
+    const NoteCase cases[] = {
+        {"short note", "Tea", "Tea"},
+        {"empty note", "", ""},
+        {"18 letters", Repeat(a, 18), Repeat(a, 18)},
+        {"19 letters", Repeat(a, 19), Repeat(a, 18)},
+        {"a megabyte", Repeat(a, 1 << 20), Repeat(a, 18)},
+        {"19 letters of two bytes", Repeat(umlaut, 19), Repeat(umlaut, 18)},
+        {"a character of two units within", Repeat(a, 16) + bell, Repeat(a, 16) + bell},
+        {"a character of two units across the end", Repeat(a, 17) + bell + "b", Repeat(a, 17)},
+        {"a byte that is not UTF-8", "a\xff", "a" + replacement},
+        {"many bytes that are not UTF-8", Repeat("\xff", 60000), Repeat(replacement, 18)},
+        {"control characters", controls, controls},
+    };
+    for (const NoteCase& c : cases)
+        EXPECT_EQ(KeptNote(c.note), c.kept) << c.name;
+}
+
+TEST(FormatTimers, WritesNotesAsTheyAreKept) {
+    EXPECT_EQ(FormatTimers({Stopped(0, 1, 0, std::string(100, 'x') + "\xff")}),
+              "TarnbellTimers=1\nSlotCount=1\nSlot=stopped 0:01:00 - " + std::string(18, 'x') +
+                  "\n");
 }
 
 struct RoundTripCase {
@@ -221,9 +266,19 @@ std::string RefusalOf(const std::string& path) {
     return "taken";
 }
 
-TEST_F(TimersFileTest, ADirectoryInItsPlaceCannotBeRead) {
+// What is not a regular file is never read from: a FIFO would hold the start up for ever,
+// and a device such as /dev/zero would feed it without end.
+TEST_F(TimersFileTest, WhatIsNotAFileIsNotRead) {
+    ASSERT_TRUE(MakeZeroDevice(path));
+    EXPECT_EQ(RefusalOf(path), "it is a device, not a file");
+    fs::remove(path);
     fs::create_directories(path);
-    EXPECT_NE(RefusalOf(path).find("cannot be read"), std::string::npos) << RefusalOf(path);
+    EXPECT_EQ(RefusalOf(path), "it is a directory, not a file");
+    fs::remove(path);
+    const TTestFifo fifo(path);
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_EQ(RefusalOf(path), "it is a FIFO, not a file");
+    EXPECT_TRUE(fifo.Stands());
 }
 
 // Five timers take a few hundred bytes: a huge file is not read into memory whole.

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "support/specialfiles.h"
 
 namespace {
 
@@ -127,6 +132,46 @@ TEST(StoredSizeIndex, TakesTheFirstExactKeyLine) {
         std::istringstream in(c.content);
         EXPECT_EQ(FindStoredSizeIndex(in), c.index) << c.name;
     }
+}
+
+// The early read refuses what the full read refuses, and waits on nothing: a FIFO once
+// held the start up for ever, and a zero device was read without end.
+TEST(StoredSizeIndex, AFileThatCannotBeReadRaisesAndKeepsTheDefault) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tarnbell_ladder_refusals_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "settings.dat").string();
+    const auto refusal = [&path]() -> std::string {
+        SizeIndex = 2;
+        try {
+            ReadStoredSizeIndex(path);
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(SizeIndex, 2) << error.what();
+            return error.what();
+        }
+        return "taken";
+    };
+    const std::string head = "Cannot read the settings file " + path + ": ";
+    {
+        const TTestFifo fifo(path);
+        ASSERT_TRUE(fifo.Made());
+        EXPECT_EQ(refusal(), head + "it is a FIFO, not a file.");
+    }
+    std::filesystem::remove(path);
+    ASSERT_TRUE(MakeZeroDevice(path));
+    EXPECT_EQ(refusal(), head + "it is a device, not a file.");
+    std::filesystem::remove(path);
+    const std::pair<std::string, const char*> files[] = {
+        {"", "it is empty."},
+        {"SizeIndex=4\n" + std::string(20, '\0'), "it holds binary data, not text."},
+        {"SizeIndex=4\n" + std::string(64 * 1024, ' '), "it is far too large for a settings file."},
+    };
+    for (const auto& [content, problem] : files) {
+        std::ofstream(path, std::ios::binary) << content;
+        EXPECT_EQ(refusal(), head + problem);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StoredSizeIndex, ReadsFileAndKeepsDefaultWithoutOne) {
