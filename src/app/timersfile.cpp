@@ -21,6 +21,8 @@ constexpr std::string_view kSlotKey = "Slot=";
 constexpr std::string_view kNoValue = "-";
 // Five timers take a few hundred bytes; anything much larger is not a timers file.
 constexpr std::streamsize kMaxFileSize = 64 * 1024;
+// A save in place that was cut short leaves two texts, each within the limit.
+constexpr std::streamsize kMaxContentSize = 2 * kMaxFileSize + 1;
 constexpr int kMaxSetAside = 100;
 
 constexpr std::array<std::string_view, 4> kStateNames = {"stopped", "running", "paused", "ringing"};
@@ -286,6 +288,20 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     return timers;
 }
 
+std::vector<TKeptSlot> ParseSavedTimers(std::string_view content) {
+    std::optional<TTimersFileError> refusal;
+    for (const std::string_view text : SavedTexts(content)) {
+        try {
+            if (text.size() > size_t(kMaxFileSize))
+                throw TTimersFileError("it is far too large for a timers file");
+            return ParseTimers(text);
+        } catch (const TTimersFileError& error) {
+            refusal = error; // the oldest text's reason is the file's
+        }
+    }
+    throw *refusal;
+}
+
 std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -294,14 +310,14 @@ std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
             return std::nullopt;
         throw TTimersFileError("it cannot be read: " + Reason());
     }
-    std::string text(size_t(kMaxFileSize) + 1, '\0');
-    file.read(text.data(), kMaxFileSize + 1);
+    std::string text(size_t(kMaxContentSize) + 1, '\0');
+    file.read(text.data(), kMaxContentSize + 1);
     if (file.bad())
         throw TTimersFileError("it cannot be read: " + Reason());
-    if (file.gcount() > kMaxFileSize)
+    if (file.gcount() > kMaxContentSize)
         throw TTimersFileError("it is far too large for a timers file");
     text.resize(size_t(file.gcount()));
-    return ParseTimers(text);
+    return ParseSavedTimers(text);
 }
 
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {
