@@ -204,10 +204,12 @@ std::optional<std::string> SaveWholeFile(const std::string& path, std::string_vi
 
 std::vector<std::string_view> SavedTexts(std::string_view content) {
     std::vector<std::string_view> texts;
-    while (!content.empty()) {
+    for (bool first = true; !content.empty(); first = false) {
         const size_t end = std::min(content.find('\0'), content.size());
-        if (end > 0)
-            texts.push_back(content.substr(0, end));
+        const std::string_view text = content.substr(0, end);
+        // A copy written after a NUL may have been cut short; whole, it ends in a line end.
+        if (!text.empty() && (first || text.ends_with('\n')))
+            texts.push_back(text);
         content.remove_prefix(std::min(end + 1, content.size()));
     }
     if (texts.empty())

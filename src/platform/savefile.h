@@ -25,8 +25,10 @@
 std::optional<std::string> SaveWholeFile(const std::string& path, std::string_view text);
 
 // The texts a saved file's content may hold, the newest first: the content itself when it
-// holds no NUL, else the pieces between runs of NULs from the last to the first. A finished
-// save never holds a NUL; pieces are left only by a save in place that was cut short.
+// holds no NUL, else the pieces between runs of NULs from the last to the first, those
+// after a NUL only when they end in a line end (as every text saved does), since the last
+// may have been cut short. A finished save never holds a NUL; pieces are left only by a save
+// in place that was cut short.
 std::vector<std::string_view> SavedTexts(std::string_view content);
 
 // One write of a save in place: bytes at an offset of the file.

@@ -141,10 +141,11 @@ TEST(SavedTexts, TheNewestTextFirst) {
     const std::pair<std::string, Texts> cases[] = {
         {"plain", {"plain"}},
         {"", {""}},
-        {std::string("old\0\0new", 8), {"new", "old"}},
+        {std::string("old\n\0\0new\n", 10), {"new\n", "old\n"}},
+        {std::string("old\n\0\0ne", 8), {"old\n"}}, // the copy cut short
         {std::string("old\0", 4), {"old"}},
-        {std::string("\0\0new", 5), {"new"}},
-        {std::string("a\0b\0\0c", 6), {"c", "b", "a"}},
+        {std::string("\0\0new\n", 6), {"new\n"}},
+        {std::string("a\0b\n\0\0c\n", 9), {"c\n", "b\n", "a"}},
         {std::string("\0\0", 2), {""}},
     };
     for (const auto& [content, texts] : cases)
@@ -155,10 +156,10 @@ TEST(SavedTexts, TheNewestTextFirst) {
 // first writes only past the old text, the second only before the copy it made.
 TEST(InPlacePlan, EachWriteLeavesAWholeText) {
     const std::pair<std::string, std::string> cases[] = {
-        {"old text", "new"},      // shorter
-        {"old", "a longer text"}, // longer
-        {"same", "SAME"},
-        {"", "new"}, // nothing before
+        {"old text\n", "new\n"},      // shorter
+        {"old\n", "a longer text\n"}, // longer
+        {"same\n", "SAME\n"},
+        {"", "new\n"}, // nothing before
     };
     for (const auto& [old, text] : cases) {
         const TInPlacePlan plan = InPlacePlan(old.size(), text);
@@ -173,7 +174,7 @@ TEST(InPlacePlan, EachWriteLeavesAWholeText) {
                 const std::vector<std::string_view> texts = SavedTexts(torn);
                 // An empty old text has nothing to keep: only a part of the new one shows.
                 const bool whole = step == 1     ? texts.front() == text
-                                   : old.empty() ? text.starts_with(texts.front())
+                                   : old.empty() ? texts.front().empty() || texts.front() == text
                                                  : texts.back() == old;
                 EXPECT_TRUE(whole)
                     << old << " -> " << text << ", write " << step << " cut at " << cut;
