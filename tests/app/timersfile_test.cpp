@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "filesizelimit.h"
 #include "platform/savefile.h"
@@ -373,6 +376,43 @@ TEST_F(TimersFileTest, AFailedWriteInPlaceKeepsTheOldFile) {
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_TRUE(failed);
     EXPECT_EQ(Content(path), before);
+}
+
+// Real kills at random instants of saves in place, of timers whose notes span several pages
+// of memory: each time the next start reads the one set of timers or the other. Permissions
+// do not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(TimersFileTest, AKillDuringASaveInPlaceLeavesTheTimersReadable) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    std::vector<TKeptSlot> many;
+    for (int i = 0; i < 5; ++i)
+        many.push_back(Stopped(0, i + 1, 0, std::string(3000, char('a' + i))));
+    const std::vector<TKeptSlot> few = {Stopped(0, 5, 0, "Tea")};
+    WriteTimersFile(path, few);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::mt19937 draw(7);
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                WriteTimersFile(path, many);
+                WriteTimersFile(path, few);
+            }
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, 3000)(draw)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::vector<TKeptSlot> read;
+        try {
+            read = *ReadTimersFile(path);
+        } catch (const TTimersFileError& error) {
+            ADD_FAILURE() << "kill " << kill << ": " << error.what();
+            break;
+        }
+        EXPECT_TRUE(read == few || read == many) << "kill " << kill;
+    }
+    fs::permissions(dir, fs::perms::owner_all);
 }
 
 TEST_F(TimersFileTest, SettingAsideAMissingFileFails) {
