@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/fontsahead.h"
 #include "platform/notifier.h"
+#include "platform/savefile.h"
 #include "platform/singleinstance.h"
 #include "platform/systemend.h"
 
@@ -36,9 +37,15 @@ int main(int argc, char** argv) {
     // One copy per directory of kept files: a second start brings the first one forward.
     // Start-up works the program directory out again, the same way.
     AppDir = QCoreApplication::applicationDirPath().toStdString() + "/";
-    TSingleInstance instance(InstanceSocketPath(SettingsDirectory()));
+    const std::string filesDir = SettingsDirectory();
+    TSingleInstance instance(filesDir, InstanceSocketPath(filesDir));
     if (!instance.Claim())
         return 0;
+    // Saves killed before their rename left their temporary files; none is being written now.
+    if (instance.GuardsTheFiles()) {
+        RemoveSaveLeftovers(filesDir + "settings.dat");
+        RemoveSaveLeftovers(TimersPath());
+    }
     TSystemEnd systemEnd;
     WatchForTheEnd(app, systemEnd);
     Application.SetTitle(kAppTitle);

@@ -17,6 +17,8 @@ constexpr std::string_view kSlotKey = "Slot=";
 constexpr std::string_view kNoValue = "-";
 // Five timers take a few hundred bytes; anything much larger is not a timers file.
 constexpr size_t kMaxFileSize = 64 * 1024;
+// A save in place that was cut short leaves two texts, each within the limit.
+constexpr size_t kMaxContentSize = 2 * kMaxFileSize + 1;
 
 constexpr std::array<std::string_view, 4> kStateNames = {"stopped", "running", "paused", "ringing"};
 
@@ -288,8 +290,22 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     return timers;
 }
 
+std::vector<TKeptSlot> ParseSavedTimers(std::string_view content) {
+    std::optional<TTimersFileError> refusal;
+    for (const std::string_view text : SavedTexts(content)) {
+        try {
+            if (text.size() > kMaxFileSize)
+                throw TTimersFileError("it is far too large for a timers file");
+            return ParseTimers(text);
+        } catch (const TTimersFileError& error) {
+            refusal = error; // the oldest text's reason is the file's
+        }
+    }
+    throw *refusal;
+}
+
 std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
-    const TFileRead file = ReadSmallFile(path, kMaxFileSize);
+    const TFileRead file = ReadSmallFile(path, kMaxContentSize);
     switch (file.Status) {
     case TReadStatus::Read:
         break;
@@ -302,7 +318,7 @@ std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
     case TReadStatus::Failed:
         throw TTimersFileError("it cannot be read: " + file.Reason);
     }
-    return ParseTimers(file.Text);
+    return ParseSavedTimers(file.Text);
 }
 
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers) {

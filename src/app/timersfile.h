@@ -16,7 +16,9 @@
 // "\xHH" for a control character, so a note stays on its line. A note is written as the
 // window keeps it (KeptNote), so that no file written is too large to be read again.
 //
-// A file that breaks any of these rules, or holds anything else, is refused whole.
+// A file that breaks any of these rules, or holds anything else, is refused whole. The one
+// exception is the trace of a save in place cut short by a kill: texts separated by NULs,
+// of which the newest whole one is taken.
 #pragma once
 
 #include <chrono>
@@ -79,13 +81,18 @@ std::string FormatTimers(const std::vector<TKeptSlot>& timers);
 // this program can take.
 std::vector<TKeptSlot> ParseTimers(std::string_view text);
 
+// The timers of a file's whole content: the newest text in it that ParseTimers takes. Only
+// a save in place cut short leaves more than one text (SavedTexts); other content is one
+// text, read as ParseTimers reads it.
+std::vector<TKeptSlot> ParseSavedTimers(std::string_view content);
+
 // The timers of the file at path, or nothing when there is no such file; throws
 // TTimersNotAFileError for what is not a regular file, and TTimersFileError when it cannot
 // be read or makes no sense.
 std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path);
 
-// Writes the whole file through a temporary one that replaces it only once complete;
-// throws TTimersFileError with the system's reason when that fails.
+// Writes the whole file as SaveWholeFile does, so that a kill at any instant leaves the old
+// timers or the new ones readable; throws TTimersFileError with the reason when that fails.
 void WriteTimersFile(const std::string& path, const std::vector<TKeptSlot>& timers);
 
 // Moves a refused file out of the way, to path + ".bad", or ".bad.2", ".bad.3" ... when

@@ -1,14 +1,17 @@
-// One running copy of the program: the first start claims a local socket and listens on
-// it; a later start finds the socket taken, asks the running copy to come forward, and
-// leaves. Two copies would overwrite each other's files and ring twice.
+// One running copy of the program per directory of kept files: the first start claims it
+// and listens on a local socket; a later start finds it taken, asks the running copy to come
+// forward, and leaves. Two copies would overwrite each other's files and ring twice.
 //
-// The socket lives in the user's runtime directory, so that users do not see each
-// other's, and its name comes from a directory (the one the program keeps its files in),
-// so that each portable copy in a folder of its own runs once. A lock file beside it
-// decides between starts that race; a lock left by a copy that was killed counts as free.
+// Two locks decide between starts (flock: a copy that was killed holds none). The lock
+// "tarnbell.lock" beside the files keeps every copy from them, whichever user runs it;
+// it stays there between runs. Where it cannot be made (a directory the user may not
+// write, where saves can only go in place into files that are there already), the copy
+// says so and runs kept apart only from the same user's copies, by the second lock, beside
+// the socket. The socket lives in a directory only the user may enter (PrivateDirectory),
+// so that users cannot summon each other's copies; its name comes from the directory of
+// the files, so that each portable copy in a folder of its own runs once.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -16,21 +19,33 @@
 #include <memory>
 #include <string>
 
-// The socket's path for the files in directory dir: in the runtime directory, named after
-// a hash of dir.
+// A directory only this user may enter: runtime (the user's runtime directory) when it is
+// one, else temp/tarnbell-UID, made when missing, or temp/tarnbell-UID.2 .. .20 when another
+// user has taken that name, else a fresh one under temp. Empty when none can be had.
+QString PrivateDirectory(const QString& runtime, const QString& temp);
+
+// The socket's path for the files in directory dir: in this user's private directory (from
+// XDG_RUNTIME_DIR and the temporary directory), named after a hash of dir; empty when there
+// is no such directory.
 QString InstanceSocketPath(const std::string& dir);
 
 class TSingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    explicit TSingleInstance(const QString& socketPath, QObject* parent = nullptr);
+    // filesDir: the directory of the files the copies must not both write.
+    TSingleInstance(const std::string& filesDir, const QString& socketPath,
+                    QObject* parent = nullptr);
     ~TSingleInstance() override;
 
     // True for the first copy, which now listens for later starts. False when another
     // copy runs: it has been asked to come forward (when it answers within a second or
     // two), and this one should leave.
     bool Claim();
+
+    // Whether this copy holds the lock beside the files, so that no other copy of any user
+    // writes them while it runs.
+    bool GuardsTheFiles() const { return filesLock_ >= 0; }
 
   signals:
     // A later start asked this copy to come forward.
@@ -40,8 +55,10 @@ class TSingleInstance : public QObject {
     bool listen();
     void answer();
 
+    QString filesLockPath_;
     QString socketPath_;
-    QLockFile lock_;
+    int filesLock_ = -1; // descriptors of the locks this copy holds
+    int userLock_ = -1;
     int listening_ = -1; // the socket's descriptor while this copy listens
     std::unique_ptr<QSocketNotifier> calls_;
 };

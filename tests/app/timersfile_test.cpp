@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "filesizelimit.h"
+#include "platform/savefile.h"
 #include "support/specialfiles.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +213,93 @@ TEST(ParseTimers, RefusesWhatMakesNoSense) {
     }
 }
 
+// The file after the first cut bytes of one write of a save in place.
+std::string Patched(std::string file, const TFilePatch& write, size_t cut) {
+    cut = std::min(cut, write.Bytes.size());
+    file.resize(std::max(file.size(), size_t(write.Offset) + cut), '\0');
+    file.replace(size_t(write.Offset), cut, write.Bytes.substr(0, cut));
+    return file;
+}
+
+struct CutSaveCase {
+    const char* name;
+    std::string oldContent;
+    std::vector<TKeptSlot> old; // what the old content reads as
+    std::vector<TKeptSlot> now;
+};
+
+// A kill at any instant of a save in place - between its writes or inside one, at any byte,
+// across pages of memory - leaves the old timers or the new ones readable, never a file
+// that is refused.
+TEST(ParseSavedTimers, ASaveInPlaceCutAnywhereLeavesTheOldOrTheNewTimers) {
+    const std::vector<TKeptSlot> one = {Stopped(0, 5, 0, "Tea")};
+    const std::vector<TKeptSlot> two = {Counting(TKeptState::Running, 0, 25, 0, kDeadline, "Eggs"),
+                                        Paused(1, 0, 0, 1520, "Bread")};
+    std::vector<TKeptSlot> long5;
+    for (int i = 0; i < 5; ++i)
+        long5.push_back(Stopped(0, i + 1, 0, std::string(1500, char('a' + i))));
+    // A save cut short after its first write, then saved over again.
+    const TInPlacePlan earlier = InPlacePlan(FormatTimers(one).size(), FormatTimers(two));
+    const CutSaveCase cases[] = {
+        {"to fewer timers", FormatTimers(two), two, one},
+        {"to more timers", FormatTimers(one), one, two},
+        {"to five long notes, several pages", FormatTimers(one), one, long5},
+        {"from five long notes", FormatTimers(long5), long5, two},
+        {"over a save cut short", Patched(FormatTimers(one), earlier.Writes[0], SIZE_MAX), two,
+         long5},
+    };
+    for (const CutSaveCase& c : cases) {
+        const TInPlacePlan plan = InPlacePlan(c.oldContent.size(), FormatTimers(c.now));
+        std::string file = c.oldContent;
+        for (size_t step = 0; step < plan.Writes.size(); ++step) {
+            for (size_t cut = 0; cut <= plan.Writes[step].Bytes.size(); ++cut) {
+                std::vector<TKeptSlot> read;
+                try {
+                    read = ParseSavedTimers(Patched(file, plan.Writes[step], cut));
+                } catch (const TTimersFileError& error) {
+                    ADD_FAILURE() << c.name << ", write " << step << " cut at " << cut << ": "
+                                  << error.what();
+                    break;
+                }
+                const bool whole = step == 0 && cut < plan.Writes[step].Bytes.size()
+                                       ? read == c.old || read == c.now
+                                       : read == c.now;
+                if (!whole) {
+                    ADD_FAILURE() << c.name << ", write " << step << " cut at " << cut;
+                    break;
+                }
+            }
+            file = Patched(file, plan.Writes[step], SIZE_MAX);
+        }
+        file.resize(size_t(plan.FinalSize));
+        EXPECT_EQ(file, FormatTimers(c.now)) << c.name;
+    }
+}
+
+// A file that holds no NUL is read as ParseTimers reads it; one that does counts only as
+// the trace of a save cut short, and needs a whole text in it.
+TEST(ParseSavedTimers, OnlyAWholeTextIsTaken) {
+    const std::string text = FormatTimers({Stopped(0, 5, 0, "Tea")});
+    const std::pair<std::string, bool> cases[] = {
+        {text, true},
+        {text + "junk", false},
+        {std::string("junk\0\0", 6) + text, true},
+        {text + std::string("\0\0junk", 6), true},
+        {text + std::string("\0\0", 2) + text.substr(0, text.size() - 2), true}, // cut short
+        {std::string("junk\0more junk", 14), false},
+        {std::string("\0\0\0", 3), false},
+    };
+    for (const auto& [content, taken] : cases) {
+        bool read = true;
+        try {
+            EXPECT_EQ(ParseSavedTimers(content), std::vector<TKeptSlot>{Stopped(0, 5, 0, "Tea")});
+        } catch (const TTimersFileError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, taken) << content;
+    }
+}
+
 class TimersFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -313,6 +407,67 @@ TEST_F(TimersFileTest, WrittenInPlaceWhereOnlyTheFileMayBeWritten) {
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(Content(path), FormatTimers(timers));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// In place, a write that cannot finish (the file size limit, standing in for a full disk)
+// leaves the old timers, and nothing after them. Permissions do not bind root, so
+// tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(TimersFileTest, AFailedWriteInPlaceKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    WriteTimersFile(path, {Stopped(0, 5, 0, "Tea")});
+    const std::string before = Content(path);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    bool failed = false;
+    {
+        const TFileSizeLimit limit(before.size() + 8);
+        ASSERT_TRUE(limit.IsSet());
+        try {
+            WriteTimersFile(path, {Stopped(0, 5, 0, "a much longer note")});
+        } catch (const TTimersFileError&) {
+            failed = true;
+        }
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Content(path), before);
+}
+
+// Real kills at random instants of saves in place, of timers whose notes span several pages
+// of memory: each time the next start reads the one set of timers or the other. Permissions
+// do not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
+TEST_F(TimersFileTest, AKillDuringASaveInPlaceLeavesTheTimersReadable) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
+    std::vector<TKeptSlot> many;
+    for (int i = 0; i < 5; ++i)
+        many.push_back(Stopped(0, i + 1, 0, std::string(3000, char('a' + i))));
+    const std::vector<TKeptSlot> few = {Stopped(0, 5, 0, "Tea")};
+    WriteTimersFile(path, few);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::mt19937 draw(7);
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                WriteTimersFile(path, many);
+                WriteTimersFile(path, few);
+            }
+        }
+        usleep(useconds_t(std::uniform_int_distribution<int>(0, 3000)(draw)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::vector<TKeptSlot> read;
+        try {
+            read = *ReadTimersFile(path);
+        } catch (const TTimersFileError& error) {
+            ADD_FAILURE() << "kill " << kill << ": " << error.what();
+            break;
+        }
+        EXPECT_TRUE(read == few || read == many) << "kill " << kill;
+    }
+    fs::permissions(dir, fs::perms::owner_all);
 }
 
 TEST_F(TimersFileTest, SettingAsideAMissingFileFails) {
