@@ -76,13 +76,13 @@ void MakeDanglingLink(const fs::path& dir, const std::string& path) {
 }
 void MakeOtherUsersTargetLink(const fs::path& dir, const std::string& path) {
     std::ofstream(dir / "repo" / "theirs", std::ios::binary) << "theirs";
-    chown((dir / "repo" / "theirs").c_str(), kNobody, kNobody);
+    EXPECT_EQ(chown((dir / "repo" / "theirs").c_str(), kNobody, kNobody), 0);
     fs::create_symlink(dir / "repo" / "theirs", path);
 }
 void MakeOtherUsersLink(const fs::path& dir, const std::string& path) {
     std::ofstream(dir / "repo" / "mine", std::ios::binary) << "mine";
     fs::create_symlink(dir / "repo" / "mine", path);
-    lchown(path.c_str(), kNobody, kNobody); // planted by another user
+    EXPECT_EQ(lchown(path.c_str(), kNobody, kNobody), 0); // planted by another user
 }
 void MakeDirectory(const fs::path&, const std::string& path) {
     fs::create_directories(path);
@@ -92,7 +92,7 @@ void MakeFifo(const fs::path&, const std::string& path) {
 }
 void MakeOtherUsersFile(const fs::path&, const std::string& path) {
     std::ofstream(path, std::ios::binary) << "theirs";
-    chown(path.c_str(), kNobody, kNobody);
+    EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
 }
 
 // Nothing but the user's own regular file is ever replaced, and a link to nothing gets no
@@ -203,7 +203,7 @@ TEST_F(SaveFileTest, OnlyTheSaversOwnLeftoversAreRemoved) {
     fs::create_symlink(dir / "settings.dat.backup", dir / "settings.dat.saving-Lnk123");
     if (geteuid() == 0) {
         Put(dir / "settings.dat.saving-Not123", "theirs");
-        chown((dir / "settings.dat.saving-Not123").c_str(), kNobody, kNobody);
+        EXPECT_EQ(chown((dir / "settings.dat.saving-Not123").c_str(), kNobody, kNobody), 0);
     }
     RemoveSaveLeftovers(path);
     for (const char* name : removed)
