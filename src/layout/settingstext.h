@@ -6,7 +6,9 @@
 // - something other than a regular file (a FIFO, a device, a directory), never read from;
 // - a file larger than kMaxSettingsSize: the program writes three short lines;
 // - an empty file, or one that holds a NUL byte: what a crash leaves of a file being
-//   written (nothing, or a run of zero bytes), or a binary file, but never a text;
+//   written (nothing, or a run of zero bytes), or a binary file, but never a text - except
+//   where a save in place was cut short, which leaves whole texts apart by NULs: the newest
+//   of them is read;
 // - a file the system will not let us read.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cutsave.h"
 #include "filesizelimit.h"
 
 namespace fs = std::filesystem;
@@ -195,6 +196,45 @@ TEST_F(SettingsFileTest, WritesWhereverTheFileMayBeWritten) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
                   c.written || c.oldFile ? 1 : 0)
             << c.name << ": no temporary file is left behind";
+    }
+}
+
+// A kill at any byte of a save in place (a read-only directory) leaves the old settings or
+// the new ones to read, never a file that is refused or half of each.
+TEST_F(SettingsFileTest, ASaveInPlaceCutAnywhereLeavesTheOldOrTheNewSettings) {
+    struct Case {
+        const char* name;
+        TSettingsValues old, now;
+    };
+    const Case cases[] = {
+        {"to a shorter text", {false, "alarm01", 2}, {true, "", 5}},
+        {"to a longer text", {true, "", 0}, {false, "alarm02-long-name", 3}},
+    };
+    for (const Case& c : cases) {
+        WriteSettingsFile(path, c.old);
+        const std::string oldText = Content();
+        const std::string oldLines = Describe(*ReadSettingsFile(path));
+        WriteSettingsFile(path, c.now);
+        const std::string newText = Content();
+        const std::string newLines = Describe(*ReadSettingsFile(path));
+        const TInPlacePlan plan = InPlacePlan(oldText.size(), newText);
+        std::string file = oldText;
+        for (size_t step = 0; step < plan.Writes.size(); ++step) {
+            for (size_t cut = 0; cut <= plan.Writes[step].Bytes.size(); ++cut) {
+                std::ofstream(path, std::ios::binary | std::ios::trunc)
+                    << Patched(file, plan.Writes[step], cut);
+                std::string lines;
+                try {
+                    lines = Describe(*ReadSettingsFile(path));
+                } catch (const TSettingsError& error) {
+                    lines = error.what();
+                }
+                const bool partOfTheFirst = step == 0 && cut < plan.Writes[step].Bytes.size();
+                EXPECT_TRUE(lines == newLines || (partOfTheFirst && lines == oldLines))
+                    << c.name << ", write " << step << " cut at " << cut << ": " << lines;
+            }
+            file = Patched(file, plan.Writes[step], SIZE_MAX);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 
+#include "cutsave.h"
 #include "filesizelimit.h"
 #include "platform/savefile.h"
 #include "support/specialfiles.h"
@@ -213,14 +214,6 @@ TEST(ParseTimers, RefusesWhatMakesNoSense) {
     }
 }
 
-// The file after the first cut bytes of one write of a save in place.
-std::string Patched(std::string file, const TFilePatch& write, size_t cut) {
-    cut = std::min(cut, write.Bytes.size());
-    file.resize(std::max(file.size(), size_t(write.Offset) + cut), '\0');
-    file.replace(size_t(write.Offset), cut, write.Bytes.substr(0, cut));
-    return file;
-}
-
 struct CutSaveCase {
     const char* name;
     std::string oldContent;
@@ -235,18 +228,23 @@ TEST(ParseSavedTimers, ASaveInPlaceCutAnywhereLeavesTheOldOrTheNewTimers) {
     const std::vector<TKeptSlot> one = {Stopped(0, 5, 0, "Tea")};
     const std::vector<TKeptSlot> two = {Counting(TKeptState::Running, 0, 25, 0, kDeadline, "Eggs"),
                                         Paused(1, 0, 0, 1520, "Bread")};
-    std::vector<TKeptSlot> long5;
+    std::vector<TKeptSlot> five;
     for (int i = 0; i < 5; ++i)
-        long5.push_back(Stopped(0, i + 1, 0, std::string(1500, char('a' + i))));
+        five.push_back(Stopped(0, i + 1, 0, std::string(18, char('a' + i))));
+    // Notes longer than the note box takes, as a file written by hand may hold: pages long.
+    std::string longNotes = "TarnbellTimers=1\nSlotCount=5\n";
+    for (int i = 0; i < 5; ++i)
+        longNotes += "Slot=stopped 0:0" + std::to_string(i + 1) + ":00 - " +
+                     std::string(1500, char('a' + i)) + "\n";
     // A save cut short after its first write, then saved over again.
     const TInPlacePlan earlier = InPlacePlan(FormatTimers(one).size(), FormatTimers(two));
     const CutSaveCase cases[] = {
         {"to fewer timers", FormatTimers(two), two, one},
         {"to more timers", FormatTimers(one), one, two},
-        {"to five long notes, several pages", FormatTimers(one), one, long5},
-        {"from five long notes", FormatTimers(long5), long5, two},
+        {"to five timers", FormatTimers(one), one, five},
+        {"from five long notes, several pages", longNotes, ParseTimers(longNotes), two},
         {"over a save cut short", Patched(FormatTimers(one), earlier.Writes[0], SIZE_MAX), two,
-         long5},
+         five},
     };
     for (const CutSaveCase& c : cases) {
         const TInPlacePlan plan = InPlacePlan(c.oldContent.size(), FormatTimers(c.now));
