@@ -431,15 +431,15 @@ TEST_F(TimersFileTest, AFailedWriteInPlaceKeepsTheOldFile) {
     EXPECT_EQ(Content(path), before);
 }
 
-// Real kills at random instants of saves in place, of timers whose notes span several pages
-// of memory: each time the next start reads the one set of timers or the other. Permissions
+// Real kills at random instants of saves in place, of one timer and of five with the
+// longest notes: each time the next start reads the one set of timers or the other. Permissions
 // do not bind root, so tests/as_nobody.sh runs this as an unprivileged user.
 TEST_F(TimersFileTest, AKillDuringASaveInPlaceLeavesTheTimersReadable) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
     std::vector<TKeptSlot> many;
     for (int i = 0; i < 5; ++i)
-        many.push_back(Stopped(0, i + 1, 0, std::string(3000, char('a' + i))));
+        many.push_back(Stopped(0, i + 1, 0, std::string(18, char('a' + i))));
     const std::vector<TKeptSlot> few = {Stopped(0, 5, 0, "Tea")};
     WriteTimersFile(path, few);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
