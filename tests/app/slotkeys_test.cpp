@@ -334,6 +334,48 @@ TEST_F(SlotKeysTest, MarkFollowsTheFaceToANewSize) {
     EXPECT_EQ(FaceFocusMark()->width(), Face(0)->width() - 2 * out);
 }
 
+struct MenuKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Alt+T once took the mark off the face the Timer menu acts on, where F10 kept it.
+TEST_F(SlotKeysTest, TimerMenuOpenedByItsKeysKeepsTheMarkOnTheFace) {
+    const MenuKeyCase cases[] = {
+        {"F10", Qt::Key_F10, Qt::NoModifier},
+        {"Alt+T", Qt::Key_T, Qt::AltModifier},
+    };
+    form->MI_TimerAddClick();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const MenuKeyCase& c : cases) {
+        Face(1)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Face(1)->hasFocus()) << c.name;
+        ASSERT_EQ(FaceFocusMark()->Target(), Face(1)) << c.name;
+        QTest::keyClick(Face(1), c.key, c.modifiers);
+        EXPECT_TRUE(form->MI_Timer->isVisible()) << c.name << " opened no Timer menu";
+        EXPECT_FALSE(FaceFocusMark()->isHidden()) << c.name;
+        EXPECT_EQ(FaceFocusMark()->Target(), Face(1)) << c.name;
+        QTest::keyClick(form->MI_Timer, Qt::Key_Escape);
+        if (form->MainMenu1->hasFocus())
+            QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+        EXPECT_FALSE(form->MI_Timer->isVisible()) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << c.name;
+        EXPECT_TRUE(Face(1)->hasFocus()) << c.name << ": the menu closed, the face has the focus";
+        EXPECT_FALSE(FaceFocusMark()->isHidden()) << c.name;
+    }
+    // The menu bar keeps the mark while it has the focus, as Alt alone gives it; a Run
+    // button that takes the focus from there leaves no mark behind.
+    SetTime(1, 0, 5, 0); // a Run button with something to run takes the focus
+    form->MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_FALSE(FaceFocusMark()->isHidden());
+    Slots[1].RunButton->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Slots[1].RunButton->hasFocus());
+    EXPECT_TRUE(FaceFocusMark()->isHidden());
+}
+
 struct MenuCase {
     State state;
     std::vector<std::string> texts;
