@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,70 @@ TEST_F(SlotKeysTest, TimeEntryCancelledOrOnARunningTimerChangesNothing) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].Text, "The timer is counting!");
     EXPECT_EQ(timeEntries.size(), 1u);
+}
+
+// Keys typed fast after the first digit reach the window before the entry has the
+// keyboard focus: "45" and Enter once set 0:04:00, the rest of the keys lost.
+TEST_F(SlotKeysTest, KeysTypedWhileTheEntryOpensReachItInOrder) {
+    ReplaceTimeEntry({}); // the entry itself
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Face(0)->setFocus(Qt::TabFocusReason);
+    QWindow* window = form->windowHandle();
+    bool typedOn = false;
+    // Run in the entry's loop: the keys after the first digit come in a row, addressed, as
+    // the display addresses them, to the window that has had the keyboard.
+    QTimer::singleShot(0, form.get(), [&] {
+        typedOn = true;
+        QTest::keyClick(window, Qt::Key_5);
+        QTest::keyClick(window, Qt::Key_Return);
+        // An entry the keys did not close is closed here, so that the test goes on.
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* entry = qobject_cast<TF_TimeEntry*>(widget); entry && entry->isVisible())
+                    entry->reject();
+        });
+    });
+    QTest::keyClick(window, Qt::Key_4);
+    EXPECT_TRUE(typedOn);
+    EXPECT_EQ(Digits(0), "00:45:00");
+    // Keys after the entry closed are the face's again.
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(Digits(0), "00:46:00");
+}
+
+// While the entry is open the window that opened it does nothing of its own, as under a
+// modal dialog: a shortcut's keys go to the line, and a click opens no menu.
+TEST_F(SlotKeysTest, WindowIsHeldWhileTheEntryIsOpen) {
+    ReplaceTimeEntry({});
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Face(0)->setFocus(Qt::TabFocusReason);
+    QWindow* window = form->windowHandle();
+    // A right click on the digits, which opens the timer's menu.
+    const auto rightClickDigits = [] {
+        QWidget* digits = Slots[0].DigitBkgImage;
+        const QPoint at(10, 10);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, digits->mapToGlobal(at));
+        QApplication::sendEvent(digits, &click);
+    };
+    QString typed;
+    QTimer::singleShot(0, form.get(), [&] {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier); // Add, were it not held
+        rightClickDigits();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* entry = qobject_cast<TF_TimeEntry*>(widget); entry && entry->isVisible())
+                typed = entry->E_Time->text();
+        QTest::keyClick(window, Qt::Key_Escape); // on to the entry, which it cancels
+    });
+    QTest::keyClick(window, Qt::Key_2);
+    EXPECT_EQ(typed, "2");
+    EXPECT_EQ(SlotCount, 1);
+    EXPECT_TRUE(menus.empty());
+    rightClickDigits(); // the entry closed, the window takes the click again
+    EXPECT_EQ(menus.size(), 1u);
 }
 
 TEST_F(SlotKeysTest, TypedTimeSetsDigitsSecondsAndSetLabelAsADrag) {
