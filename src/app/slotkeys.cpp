@@ -70,7 +70,8 @@ bool TSlotKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::FocusIn) {
         lastSlot_ = button;
-        mark_->Mark(nullptr, 0, 0); // the focus came on from the menu bar, past the face's mark
+        // A face's mark kept while the menu bar had the focus goes when a button takes it.
+        mark_->Mark(nullptr, 0, 0);
     }
     if (event->type() != QEvent::KeyPress)
         return false;

@@ -195,6 +195,6 @@ void FitFormToSlots(TTimerSlot& lastSlot) {
     // mark around the last face when that has the keyboard focus.
     mute.move(width - mute.width() - Metrics.MuteRightMargin,
               Metrics.FormHeight - (Metrics.MarginY + mute.height()) / 2);
-    mute.raise();         // above the banner and the panel when its font is taller than the margin
+    mute.raise();         // above the panel and the banner, should its font outgrow the margin
     EnableSizeCommands(); // a timer fewer may make room for the next size
 }
