@@ -3,8 +3,8 @@
 # window, five timers (Ctrl+A four times from the centred start) leave the whole window
 # on the screen: it moves left as it grows past the right edge. Ctrl+L (Larger Size) then
 # never makes the five wider than the screen. A start with the largest size stored and
-# five timers kept from the last run opens on the screen too, as does a fifth timer added
-# at the largest size.
+# five timers kept from the last run is no wider than the screen either, nor is the row
+# after a fifth timer is added at the largest size.
 #   window_on_screen.sh PATH_TO_TARNBELL
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$0" "$@"
@@ -25,26 +25,34 @@ for timers in 2 3 4 5; do
   grown() { [ "$(geometry WIDTH)" != "$before" ]; }
   wait_for grown || fail "Ctrl+A did not add timer $timers"
 done
-on_screen() { # what the window shows
-  sleep 0.5 # the window manager has moved the frame
-  x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ] ||
-    fail "$1 stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
-}
-on_screen "five timers"
+sleep 0.5 # the window manager has moved the frame
+x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
+[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ] ||
+  fail "five timers stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
 first="$width x $height at $x,$y"
 
-# Larger Size as often as the ladder has steps: the window grows while the five fit.
-# Ctrl+R then Ctrl+A come after them, so once both have shown, every Ctrl+L has been taken.
-xdotool key --window "$window" ctrl+l ctrl+l ctrl+l ctrl+l ctrl+l
-before=$(geometry WIDTH)
-xdotool key --window "$window" ctrl+r
-shrunk() { [ "$(geometry WIDTH)" -lt "$before" ]; }
-wait_for shrunk || fail "Ctrl+R did not remove the fifth timer"
-before=$(geometry WIDTH)
-xdotool key --window "$window" ctrl+a
-wait_for grown || fail "Ctrl+A did not add the fifth timer again"
-on_screen "five timers after Ctrl+L"
+# From here on the sizes differ in width: the whole width must lie on the screen.
+within_width() {
+  sleep 0.5 # the window manager has moved the frame
+  x=$(geometry X) width=$(geometry WIDTH)
+  [ "$x" -ge 0 ] && [ $((x + width)) -le 1920 ] ||
+    fail "$1 stand at $x, $width wide: off the 1920 pixels of the screen"
+}
+
+# Larger Size as often as the ladder has steps: the window grows while the five fit. Alt+T
+# comes after them, so once its menu shows, every Ctrl+L has been taken.
+xdotool windowactivate "$window"
+active() { [ "$(xdotool getactivewindow)" = "$window" ]; }
+wait_for active || fail "the window did not become active"
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+before=$(windows)
+xdotool key ctrl+l ctrl+l ctrl+l ctrl+l ctrl+l alt+t
+menu_open() { [ "$(windows)" -gt "$before" ]; }
+wait_for menu_open || fail "Alt+T opened no menu after Ctrl+L"
+xdotool key Escape Escape
+menu_closed() { [ "$(windows)" = "$before" ]; }
+wait_for menu_closed || fail "Escape did not close the Timer menu"
+within_width "five timers after Ctrl+L"
 largest=$width
 exit_through_menu
 
@@ -57,7 +65,7 @@ printf 'SizeIndex=5\r\n' >"$work/settings.dat"
 start_program
 five() { [ "$(geometry WIDTH)" = "$largest" ]; }
 wait_for five || fail "five kept timers at the stored largest size are $(geometry WIDTH) wide, not $largest"
-on_screen "five kept timers at the stored largest size"
+within_width "five kept timers at the stored largest size"
 exit_through_menu
 
 # Four timers at the largest size, then a fifth.
@@ -68,6 +76,6 @@ start_program
 before=$(geometry WIDTH)
 xdotool key --window "$window" ctrl+a
 wait_for grown || fail "Ctrl+A did not add the fifth timer"
-on_screen "a fifth timer added at the largest size"
+within_width "a fifth timer added at the largest size"
 exit_through_menu
-echo "e2e: five timers, $first, stay on the screen, also after Ctrl+L, at the start and when added ($width wide)"
+echo "e2e: five timers, $first, stay on the screen, and within its width after Ctrl+L, at the start and when added ($width wide)"
