@@ -35,4 +35,4 @@ for try in 1 2 3 4 5; do
 done
 
 exit_through_menu
-echo "e2e: \"45\" and Enter typed 10 ms apart set 0:45:00 five times out of five"
+echo "e2e: \"45\" typed 10 ms apart and Enter at once set 0:45:00 five times out of five"
