@@ -68,8 +68,11 @@ bool TSlotKeys::eventFilter(QObject* watched, QEvent* event) {
     const int32_t button = SlotOfWidget(watched, false, true);
     if (button < 0)
         return false;
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn) {
         lastSlot_ = button;
+        // A face's mark kept while the menu bar had the focus goes when a button takes it.
+        mark_->Mark(nullptr, 0, 0);
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -90,11 +93,14 @@ bool TSlotKeys::faceEvent(int32_t index, QEvent* event) {
             markFace(index);
         return false;
     }
-    case QEvent::FocusOut:
-        // A context menu or a menu of the menu bar keeps the mark on the face it acts on.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    case QEvent::FocusOut: {
+        // A context menu or a menu of the menu bar keeps the mark on the face it acts on,
+        // also when the menu bar took the focus first, as Alt and its letters make it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
             mark_->Mark(nullptr, 0, 0);
         return false;
+    }
     case QEvent::KeyPress:
         if (!marking_) {
             marking_ = true;

@@ -1,7 +1,10 @@
 #include "app/timeentry.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <memory>
 
 #include "app/comment.h"
 #include "platform/application.h"
@@ -14,6 +17,62 @@ constexpr TColor kRefusedColour = 0x0000C0;    // dark red
 TTimeEntry& Replacement() {
     static TTimeEntry entry;
     return entry;
+}
+
+// Holds the window that opened the entry as a modal dialog would, but passes its keys on
+// to the entry's line. The display sends keys to that window until the window manager has
+// given the entry the keyboard, so keys typed fast after the first digit come there; a
+// window blocked by a modal dialog would drop them.
+class TKeysToEntry : public QObject {
+  public:
+    TKeysToEntry(const QWidget* window, QWidget& line) : window_(window), line_(line) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TKeysToEntry() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TKeysToEntry(const TKeysToEntry&) = delete;
+    TKeysToEntry& operator=(const TKeysToEntry&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    const QWidget* window_;
+    QWidget& line_;
+};
+
+bool TKeysToEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (!window_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        event->accept(); // the window's shortcuts wait; the key comes as a key press
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const std::unique_ptr<QEvent> key(event->clone());
+        QCoreApplication::sendEvent(&line_, key.get());
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    case QEvent::Close:
+        // The window manager's close waits for the entry; the program's own close does not.
+        if (!event->spontaneous())
+            return false;
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -68,7 +127,13 @@ std::optional<TTypedTime> EnterTime(const std::string& heading, const std::strin
     TF_TimeEntry dialog(Application.MainForm());
     dialog.L_Prompt->SetCaption("Time for " + heading);
     dialog.E_Time->setText(QString::fromStdString(typed));
-    if (dialog.exec() != kModalOk)
+    const TKeysToEntry keys(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,
+                            *dialog.E_Time);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    if (dialog.result() != kModalOk)
         return std::nullopt;
     return dialog.Time();
 }

@@ -3,6 +3,9 @@
 // read it, and keeps OK and Enter disabled until it can. Esc or Cancel discards.
 //
 // The window reaches it through EnterTime, which tests replace with an answer of their own.
+// EnterTime holds the window that opened the entry while it is open, as a modal dialog
+// would, except that the keys that still reach that window go on to the line, in order:
+// a time typed fast on a face is typed whole.
 #pragma once
 
 #include <QDialog>

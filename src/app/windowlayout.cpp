@@ -8,6 +8,7 @@
 #include "face/clockface.h"
 #include "face/faceskin.h"
 #include "myimage/rounding.h"
+#include "platform/screenmetrics.h"
 
 using myimage::Round;
 
@@ -101,7 +102,29 @@ bool PicturesDrawnAt(const TSizePictures& pictures, int32_t clockSize, int32_t f
                                             drawn(pictures.SkinDigitBkg, DigitBackground, false));
 }
 
+// Larger Size is offered only when the next size keeps the timers in use on the work area;
+// before the first timer, one counts.
+void EnableSizeCommands() {
+    const bool larger = SizeIndex < kSizeSteps - 1 &&
+                        RowClientWidth(SizeLadder[SizeIndex + 1], std::max(SlotCount, 1)) <=
+                            WidestClientWidth(ScreenMetrics());
+    F_Main->MI_SizeInc->setEnabled(larger);
+    F_Main->MI_SizeDec->setEnabled(SizeIndex > 0);
+}
+
 } // namespace
+
+int32_t WidestClientWidth(const TScreenMetrics& screen) {
+    const TRect area = screen.WorkArea();
+    return area.Right - area.Left - 2 * screen.FrameHeight();
+}
+
+int32_t LargestFittingIndex(const TSizeLadder& ladder, int32_t timers, int32_t maxWidth) {
+    for (int32_t index = kSizeSteps - 1; index > 0; --index)
+        if (RowClientWidth(ladder[index], timers) <= maxWidth)
+            return index;
+    return 0;
+}
 
 int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder) {
     if (request <= ladder[0])
@@ -120,9 +143,11 @@ int32_t FaceSizeFor(int32_t clockSize) {
 
 void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
     SizeIndex = LadderIndexFor(request, SizeLadder);
+    if (placeControls && SlotCount > 0)
+        SizeIndex = std::min(SizeIndex, LargestFittingIndex(SizeLadder, SlotCount,
+                                                            WidestClientWidth(ScreenMetrics())));
     ClockSize = SizeLadder[SizeIndex];
-    F_Main->MI_SizeInc->setEnabled(SizeIndex < kSizeSteps - 1);
-    F_Main->MI_SizeDec->setEnabled(SizeIndex > 0);
+    EnableSizeCommands();
 
     if (rebuildImages) {
         // Faces are drawn at device pixels, so a scaled screen shows them sharp.
@@ -166,6 +191,10 @@ void FitFormToSlots(TTimerSlot& lastSlot) {
 
     TLabel& mute = *F_Main->L_Mute;
     mute.SetFontSize(Metrics.MuteFontSize);
-    mute.move(width - mute.width() - Metrics.MuteRightMargin, Metrics.MuteTop);
-    mute.raise(); // above a clock that reaches under it
+    // In the margin under the last text panel: at the top right it covered a corner of the
+    // mark around the last face when that has the keyboard focus.
+    mute.move(width - mute.width() - Metrics.MuteRightMargin,
+              Metrics.FormHeight - (Metrics.MarginY + mute.height()) / 2);
+    mute.raise();         // above the panel and the banner, should its font outgrow the margin
+    EnableSizeCommands(); // a timer fewer may make room for the next size
 }

@@ -100,6 +100,11 @@ void ComputeLayoutMetrics(TLayoutMetrics& m, int32_t size) {
     m.FormHeightWithBanner = m.FormHeight + m.BannerHeight;
 }
 
+int32_t RowClientWidth(int32_t size, int32_t timers) {
+    const int32_t margin = Times(kMargin, size);
+    return timers * (size + margin + 1) + margin - 1;
+}
+
 int32_t ClockSizeToWindowHeight(int32_t size) {
     return Round(ExtendedToDouble(ExtendedProduct(kWindowHeightRatio, size)));
 }

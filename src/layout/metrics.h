@@ -64,6 +64,10 @@ using TSizeLadder = std::array<int32_t, kSizeSteps>;
 // Fills every field of m from size; needs DotSprites built.
 void ComputeLayoutMetrics(TLayoutMetrics& m, int32_t size);
 
+// The client width of a row of timers at a clock size: each clock and the MarginX + 1
+// after it, then MarginX - 1 more on the right.
+int32_t RowClientWidth(int32_t size, int32_t timers);
+
 // The client height of the window with banner for a clock size, and back.
 int32_t ClockSizeToWindowHeight(int32_t size);
 int32_t WindowHeightToClockSize(int32_t height);

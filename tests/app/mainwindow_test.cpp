@@ -136,7 +136,8 @@ TEST_F(StartUpTest, GrowingKeepsTheWindowOnTheWorkArea) {
         {"five timers from the right", wide, {1500, 100}, 5, 0, AtFarEdge, Kept},
         {"larger from near the bottom", wide, {100, 600}, 1, 1, Kept, AtFarEdge},
         {"both edges at once", wide, {1700, 700}, 3, 1, AtFarEdge, AtFarEdge},
-        {"wider than the work area", {0, 40, 600, 1080}, {100, 100}, 3, 0, AtNearEdge, Kept},
+        // Four timers are wider than 600 even at the smallest size.
+        {"wider than the work area", {0, 40, 600, 1080}, {100, 100}, 4, 0, AtNearEdge, Kept},
         {"on a screen right of another",
          {1920, 40, 3840, 1080},
          {3500, 100},

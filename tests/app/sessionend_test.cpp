@@ -1,6 +1,8 @@
 #include "app/sessionend.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,10 @@ class SessionEndTest : public WindowTest {
     void TearDown() override {
         KeepTimers(false);
         WindowTest::TearDown();
+        // The system's end asks the application to quit, and until a main loop has run
+        // every later loop would end at once (a dialog's among them): one runs and ends.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     QTemporaryDir temp;

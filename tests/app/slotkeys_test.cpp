@@ -2,7 +2,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,70 @@ TEST_F(SlotKeysTest, TimeEntryCancelledOrOnARunningTimerChangesNothing) {
     EXPECT_EQ(timeEntries.size(), 1u);
 }
 
+// Keys typed fast after the first digit reach the window before the entry has the
+// keyboard focus: "45" and Enter once set 0:04:00, the rest of the keys lost.
+TEST_F(SlotKeysTest, KeysTypedWhileTheEntryOpensReachItInOrder) {
+    ReplaceTimeEntry({}); // the entry itself
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Face(0)->setFocus(Qt::TabFocusReason);
+    QWindow* window = form->windowHandle();
+    bool typedOn = false;
+    // Run in the entry's loop: the keys after the first digit come in a row, addressed, as
+    // the display addresses them, to the window that has had the keyboard.
+    QTimer::singleShot(0, form.get(), [&] {
+        typedOn = true;
+        QTest::keyClick(window, Qt::Key_5);
+        QTest::keyClick(window, Qt::Key_Return);
+        // An entry the keys did not close is closed here, so that the test goes on.
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* entry = qobject_cast<TF_TimeEntry*>(widget); entry && entry->isVisible())
+                    entry->reject();
+        });
+    });
+    QTest::keyClick(window, Qt::Key_4);
+    EXPECT_TRUE(typedOn);
+    EXPECT_EQ(Digits(0), "00:45:00");
+    // Keys after the entry closed are the face's again.
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(Digits(0), "00:46:00");
+}
+
+// While the entry is open the window that opened it does nothing of its own, as under a
+// modal dialog: a shortcut's keys go to the line, and a click opens no menu.
+TEST_F(SlotKeysTest, WindowIsHeldWhileTheEntryIsOpen) {
+    ReplaceTimeEntry({});
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Face(0)->setFocus(Qt::TabFocusReason);
+    QWindow* window = form->windowHandle();
+    // A right click on the digits, which opens the timer's menu.
+    const auto rightClickDigits = [] {
+        QWidget* digits = Slots[0].DigitBkgImage;
+        const QPoint at(10, 10);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, digits->mapToGlobal(at));
+        QApplication::sendEvent(digits, &click);
+    };
+    QString typed;
+    QTimer::singleShot(0, form.get(), [&] {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier); // Add, were it not held
+        rightClickDigits();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* entry = qobject_cast<TF_TimeEntry*>(widget); entry && entry->isVisible())
+                typed = entry->E_Time->text();
+        QTest::keyClick(window, Qt::Key_Escape); // on to the entry, which it cancels
+    });
+    QTest::keyClick(window, Qt::Key_2);
+    EXPECT_EQ(typed, "2");
+    EXPECT_EQ(SlotCount, 1);
+    EXPECT_TRUE(menus.empty());
+    rightClickDigits(); // the entry closed, the window takes the click again
+    EXPECT_EQ(menus.size(), 1u);
+}
+
 TEST_F(SlotKeysTest, TypedTimeSetsDigitsSecondsAndSetLabelAsADrag) {
     timeAnswer = TTypedTime{7, 5, 30};
     form->MI_TimerSetTime->trigger();
@@ -332,6 +399,48 @@ TEST_F(SlotKeysTest, MarkFollowsTheFaceToANewSize) {
     const int32_t out = FaceFocusMark()->x() - Face(0)->x();
     EXPECT_LT(out, 0);
     EXPECT_EQ(FaceFocusMark()->width(), Face(0)->width() - 2 * out);
+}
+
+struct MenuKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Alt+T once took the mark off the face the Timer menu acts on, where F10 kept it.
+TEST_F(SlotKeysTest, TimerMenuOpenedByItsKeysKeepsTheMarkOnTheFace) {
+    const MenuKeyCase cases[] = {
+        {"F10", Qt::Key_F10, Qt::NoModifier},
+        {"Alt+T", Qt::Key_T, Qt::AltModifier},
+    };
+    form->MI_TimerAddClick();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const MenuKeyCase& c : cases) {
+        Face(1)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(Face(1)->hasFocus()) << c.name;
+        ASSERT_EQ(FaceFocusMark()->Target(), Face(1)) << c.name;
+        QTest::keyClick(Face(1), c.key, c.modifiers);
+        EXPECT_TRUE(form->MI_Timer->isVisible()) << c.name << " opened no Timer menu";
+        EXPECT_FALSE(FaceFocusMark()->isHidden()) << c.name;
+        EXPECT_EQ(FaceFocusMark()->Target(), Face(1)) << c.name;
+        QTest::keyClick(form->MI_Timer, Qt::Key_Escape);
+        if (form->MainMenu1->hasFocus())
+            QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+        EXPECT_FALSE(form->MI_Timer->isVisible()) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get())) << c.name;
+        EXPECT_TRUE(Face(1)->hasFocus()) << c.name << ": the menu closed, the face has the focus";
+        EXPECT_FALSE(FaceFocusMark()->isHidden()) << c.name;
+    }
+    // The menu bar keeps the mark while it has the focus, as Alt alone gives it; a Run
+    // button that takes the focus from there leaves no mark behind.
+    SetTime(1, 0, 5, 0); // a Run button with something to run takes the focus
+    form->MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_FALSE(FaceFocusMark()->isHidden());
+    Slots[1].RunButton->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Slots[1].RunButton->hasFocus());
+    EXPECT_TRUE(FaceFocusMark()->isHidden());
 }
 
 struct MenuCase {

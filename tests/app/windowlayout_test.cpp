@@ -1,16 +1,21 @@
 #include "app/windowlayout.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "app/slotkeys.h"
 #include "face/clockface.h"
 #include "face/faceskin.h"
 #include "layout/metrics.h"
+#include "platform/focusmark.h"
 #include "window_fixture.h"
 
 namespace {
@@ -135,7 +140,7 @@ TEST_P(ClientSizeTest, ClientAreaFitsTheRowAndTheBanner) {
     }
     const TLabel& mute = *form->L_Mute;
     EXPECT_EQ(mute.x(), c.width - mute.width() - 8);
-    EXPECT_EQ(mute.y(), 8);
+    EXPECT_EQ(mute.y(), 382 - (15 + mute.height()) / 2); // in the margin under the panels
 }
 
 INSTANTIATE_TEST_SUITE_P(Timers, ClientSizeTest, ::testing::ValuesIn(kClients),
@@ -262,6 +267,139 @@ TEST_F(LayoutTest, BannerLinesFitOneTimerAtEverySize) {
         form.reset();
     }
 }
+
+// The "Mute" label once covered a corner of the mark around the last face when it had
+// the keyboard focus: the label must stay clear of the mark, and inside the client area
+// above the banner, at every size.
+TEST_F(LayoutTest, MuteLabelLeavesTheFocusMarkOfTheLastFaceClear) {
+    const BannerFitCase cases[] = {
+        {"ladder 172..388", {0, 40, 1920, 1080}},
+        {"ladder 172..1000", {0, 40, 8000, 3040}},
+    };
+    for (const BannerFitCase& c : cases) {
+        screen.workArea = c.workArea;
+        for (const bool banner : {false, true}) {
+            Build(2, banner);
+            form->show(); // a hidden face is not told that it moved
+            QWidget* last = Slots[1].ClockImage;
+            last->setFocus(Qt::TabFocusReason);
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(last, &focus);
+            const TFocusMark& mark = *FaceFocusMark();
+            for (int32_t index = 0; index < kSizeSteps; ++index) {
+                SetClockSize(SizeLadder[index], true, true);
+                const std::string at = std::string(c.name) + (banner ? ", banner" : "") +
+                                       ", size " + std::to_string(ClockSize);
+                ASSERT_FALSE(mark.isHidden()) << at;
+                ASSERT_EQ(mark.Target(), last) << at;
+                const QRect mute = form->L_Mute->geometry();
+                EXPECT_FALSE(mute.intersects(mark.geometry()))
+                    << at << ": Mute at " << mute.x() << "," << mute.y() << " " << mute.width()
+                    << "x" << mute.height() << ", mark at " << mark.x() << "," << mark.y();
+                EXPECT_FALSE(mute.intersects(Slots[1].TextPanel->geometry())) << at;
+                EXPECT_GE(mute.top(), 0) << at;
+                EXPECT_LE(mute.bottom() + 1, Metrics.FormHeight) << at;
+                EXPECT_LE(mute.right() + 1, form->ClientWidth()) << at;
+            }
+            form.reset();
+        }
+    }
+}
+
+// ---- The window never grows wider than the work area ----
+
+struct FitCase {
+    int32_t workWidth;
+    int32_t timers;
+    int32_t largest; // the largest index on the ladder 172, 215, 258, 302, 345, 388
+};
+
+// Rows of 1 to 5 timers are 202, 390, 578, 766, 954 wide at 172; 251, 485, 719, 953, 1187
+// at 215; 405, 781, 1157, 1533, 1909 at 345; 454, 876, 1298, 1720, 2142 at 388. The
+// frame takes 8 of the work area. Five timers do not fit 800 at any size.
+const FitCase kFits[] = {
+    {1920, 1, 5}, {1920, 4, 5}, {1920, 5, 4}, {1917, 5, 4}, {1916, 5, 3},
+    {1280, 3, 4}, {1024, 5, 0}, {800, 5, 0},  {800, 4, 0},  {800, 2, 4},
+};
+
+std::string FitName(const ::testing::TestParamInfo<FitCase>& info) {
+    return "work_area_" + std::to_string(info.param.workWidth) + "_timers_" +
+           std::to_string(info.param.timers);
+}
+
+class LargestFittingTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LargestFittingTest, PicksTheLargestSizeWhoseRowFits) {
+    const FitCase& c = GetParam();
+    EXPECT_EQ(LargestFittingIndex(kLadder, c.timers, c.workWidth - 8), c.largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkAreas, LargestFittingTest, ::testing::ValuesIn(kFits), FitName);
+
+class WindowFitTest : public LayoutTest, public ::testing::WithParamInterface<FitCase> {
+  protected:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        screen.workArea = {0, 40, GetParam().workWidth, 1080}; // the ladder of kLadder
+    }
+
+    // The whole window, frame included, as wide as the work area at most, where the
+    // smallest size lets it be.
+    void ExpectOnTheWorkArea(const std::string& at) const {
+        if (RowClientWidth(kSmallestClockSize, SlotCount) > GetParam().workWidth - 8)
+            return;
+        EXPECT_LE(form->width() + 2 * screen.FrameHeight(), GetParam().workWidth)
+            << at << ": " << SlotCount << " timers at " << ClockSize;
+    }
+};
+
+// Five timers at the two largest sizes once made the window wider than the screen, and
+// Larger Size stayed offered.
+TEST_P(WindowFitTest, LargerSizeStopsWhereTheTimersWouldNotFit) {
+    const FitCase& c = GetParam();
+    Build(c.timers, false);
+    ASSERT_EQ(SizeLadder, kLadder);
+    for (int32_t step = 0; step < kSizeSteps && form->MI_SizeInc->isEnabled(); ++step) {
+        form->MI_SizeInc->trigger();
+        ExpectOnTheWorkArea("after Larger Size");
+        ASSERT_LE(SizeIndex, c.largest);
+    }
+    EXPECT_EQ(SizeIndex, c.largest);
+    ExpectOnTheWorkArea("at the largest size offered");
+}
+
+// A timer added to a row at a size where it would not fit takes the largest size at which
+// it does, as do the timers kept from the last run, added at start over the stored size.
+TEST_P(WindowFitTest, AddedTimerTakesTheLargestSizeThatFits) {
+    const FitCase& c = GetParam();
+    Build(1, false);
+    SetClockSize(SizeLadder[kSizeSteps - 1], true, true);
+    ExpectOnTheWorkArea("one timer at the largest size");
+    while (SlotCount < c.timers)
+        form->MI_TimerAddClick();
+    EXPECT_EQ(SizeIndex, c.largest);
+    ExpectOnTheWorkArea("after the timers were added");
+    EXPECT_FALSE(form->MI_SizeInc->isEnabled()); // the next size fits no more
+    // A size read from the settings after the timers are in use is held to the same limit.
+    SetClockSize(SizeLadder[kSizeSteps - 1], true, true);
+    EXPECT_EQ(SizeIndex, c.largest);
+}
+
+// Removing timers makes room again: Larger Size is offered when the next size fits.
+TEST_P(WindowFitTest, RemovingATimerOffersTheNextSizeWhenItFits) {
+    const FitCase& c = GetParam();
+    Build(c.timers, false);
+    SetClockSize(SizeLadder[kSizeSteps - 1], true, true);
+    if (c.largest == kSizeSteps - 1 || c.timers == 1)
+        return;
+    ASSERT_FALSE(form->MI_SizeInc->isEnabled());
+    while (SlotCount > 1 && !form->MI_SizeInc->isEnabled())
+        form->MI_TimerRemoveClick();
+    EXPECT_LE(RowClientWidth(SizeLadder[SizeIndex + 1], SlotCount), c.workWidth - 8);
+    EXPECT_GT(RowClientWidth(SizeLadder[SizeIndex + 1], SlotCount + 1), c.workWidth - 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkAreas, WindowFitTest, ::testing::ValuesIn(kFits), FitName);
 
 class LowScreen : public TFixedScreen {
   public:

@@ -119,6 +119,20 @@ TEST_F(MetricsTest, NumeralFontSizeUsesExtendedProductForEverySize) {
     }
 }
 
+// The row's width is the one the placed controls give, for every size and count.
+TEST_F(MetricsTest, RowClientWidthIsTheWidthOfThePlacedRow) {
+    EXPECT_EQ(RowClientWidth(172, 1), 202);
+    EXPECT_EQ(RowClientWidth(172, 2), 390);
+    EXPECT_EQ(RowClientWidth(172, 5), 954);
+    for (int32_t s = 172; s <= 1000; ++s) {
+        const TLayoutMetrics m = At(s);
+        for (int32_t timers = 1; timers <= 5; ++timers)
+            EXPECT_EQ(RowClientWidth(s, timers),
+                      m.MarginX + timers * s + (timers - 1) * (m.MarginX + 1) + m.MarginX)
+                << "S=" << s << ", " << timers << " timers";
+    }
+}
+
 TEST(WindowHeight, ConvertsBothWays) {
     EXPECT_EQ(ClockSizeToWindowHeight(172), 438);
     EXPECT_EQ(ClockSizeToWindowHeight(1000), 2549);
