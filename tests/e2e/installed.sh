@@ -13,7 +13,6 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-140} # packing a build takes its time
 source "$(dirname "$0")/common.sh" "$0" "$@"
 
 mode=$1
@@ -76,12 +75,10 @@ xprop -id "$window" WM_CLASS | grep -q "\"tarnbell\", \"$app_id\"" ||
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)"; }
 wait_for has_icon || fail "the window shows no 16 x 16 icon"
 
-# Settings: from the Timer menu one to the right; Mute is the first item, alarm02 the third.
-xdotool mousemove --window "$window" 12 8 click 1
-sleep 0.5
-xdotool key Right
-sleep 0.3
-xdotool key Down Down Return
+# Settings, right of Timer in the menu bar; Down steps from the top of the menu: Mute, then
+# the alarm sounds in name order.
+open_menu 80
+xdotool key Down Down Down Return
 exit_through_menu
 
 settings="$home/.config/tarnbell/settings.dat"

@@ -22,10 +22,11 @@ for timers in 2 3 4 5; do
   grown() { [ "$(geometry WIDTH)" != "$before" ]; }
   wait_for grown || fail "Ctrl+A did not add timer $timers"
 done
-sleep 0.5 # the window manager has moved the frame
-x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ] ||
-  fail "five timers stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
-
+on_screen() {
+  x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ]
+}
+# The window manager moves the frame a moment after the window grew.
+wait_for on_screen || fail "five timers stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
 exit_through_menu
 echo "e2e: five timers, $width x $height at $x,$y, stay on the screen"
