@@ -35,7 +35,11 @@ panel_click() { # slot, y in the panel
 }
 dialogs() { [ "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | wc -l)" = "$1" ]; }
 # The window manager gives the new dialog the focus; typing goes where the focus is.
-dialog_active() { [ "$(xdotool getactivewindow)" != "$window" ] && dialogs 2; }
+dialog_active() {
+  local active
+  active=$(xdotool getactivewindow) && [ "$active" != "$window" ] &&
+    xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | grep -qx "$active"
+}
 write_note() { # slot, text
   panel_click "$1" 149
   wait_for dialogs 2 || fail "the note dialog did not open"

@@ -32,6 +32,7 @@ wait_for entry_active || fail "typing a digit on the face opened no time entry"
 xdotool key Return
 entry_closed() { ! xdotool search --all --onlyvisible --pid "$pid" --name '^Set Time$'; }
 wait_for entry_closed || fail "Enter did not close the time entry"
+wait_for active || fail "the window did not take the focus back from the time entry"
 
 xdotool key space
 counting() { title | grep -Eq '^00:01:[0-5][0-9]$'; }
