@@ -22,6 +22,9 @@ helpers=()
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
+    # A program that hangs does not answer SIGTERM; it must not outlive the test.
+    program_gone() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_up_to 10 program_gone || kill -KILL "$pid" 2>/dev/null || true
   fi
   # Last started, first stopped: a helper may be a client of an earlier one.
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do

@@ -59,10 +59,14 @@ chmod 700 "$home/runtime"
 cp "$XAUTHORITY" "$home/.Xauthority"
 chown -R nobody "$home"
 
+# Without a bus address libdbus would start a bus of its own through dbus-launch, forking
+# the program; a sanitized program's child can hang before it runs dbus-launch, and the
+# program with it, before it shows a window.
 start_installed() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" \
-    XDG_RUNTIME_DIR="$home/runtime" PATH=/usr/bin:/bin LSAN_OPTIONS="$LSAN_OPTIONS" "$exe" &
+    XDG_RUNTIME_DIR="$home/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    PATH=/usr/bin:/bin LSAN_OPTIONS="$LSAN_OPTIONS" "$exe" &
   pid=$!
   wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
   window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
