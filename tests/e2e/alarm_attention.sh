@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # End-to-end: the alarm asks for attention without taking the keyboard. Under Xvfb with
-# openbox, a one-minute timer runs in a minimised window while another program's window
-# (xmessage) is active. When the timer rings the window comes back: mapped, above the other
-# window in the stacking order and marked urgent, while the other window stays the active
-# one, also after the ten-second return has fired again.
+# openbox, a timer kept paused by the last run (timers.dat) with 20 seconds left runs on in
+# a minimised window while another program's window (xmessage) is active. When the timer
+# rings the window comes back: mapped, above the other window in the stacking order and
+# marked urgent, while the other window stays the active one, also after the ten-second
+# return has fired again.
 #   alarm_attention.sh PATH_TO_TARNBELL
 set -euo pipefail
-E2E_TIME_LIMIT=140
 source "$(dirname "$0")/common.sh" "$0" "$@"
 
 cp "$1" "$work/tarnbell"
 printf 'SoundTurn=0\r\nSizeIndex=0\r\n' >"$work/settings.dat"
+printf 'TarnbellTimers=1\nSlotCount=1\nSlot=paused 0:01:00 20 ???\n' >"$work/timers.dat"
 
 start_helper openbox --sm-disable
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for wm_ready || fail "openbox did not start"
 
 start_program
-set_one_minute 0
-click_run 0
-counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:5[0-9]$'; }
-wait_for counting || fail "the timer did not start: the title is '$(xdotool getwindowname "$window")'"
+click_run 0 # runs on
+counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:[0-5][0-9]$'; }
+wait_for counting || fail "the timer did not run on: the title is '$(xdotool getwindowname "$window")'"
 
 xdotool windowminimize --sync "$window"
 # xmessage sets no process id on its window: it is found by its own title.

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # End-to-end: an empty alarm01.wav among the sounds, played through a real sound server.
-# A timer of one minute rings with it (silently), Reset, a drag of the hand (which plays
-# sethand.wav): the window must still answer (Ctrl+A adds a timer) and close through the
-# menu with settings.dat written. A broken file once froze the window for good here.
+# A timer kept paused by the last run (timers.dat) with 10 seconds left runs on and rings
+# with it (silently), Reset, a drag of the hand (which plays sethand.wav): the window must
+# still answer (Ctrl+A adds a timer) and close through the menu with settings.dat written. A broken file once froze the window for good here.
 #   broken_alarm.sh PATH_TO_TARNBELL
 set -euo pipefail
-export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-140} # the alarm takes a minute
 source "$(dirname "$0")/common.sh" "$0" "$@"
 
 cp "$1" "$work/tarnbell"
 cp "$(dirname "$1")"/sethand.wav "$work/"
 : >"$work/alarm01.wav"
 printf 'SizeIndex=0\r\n' >"$work/settings.dat"
+printf 'TarnbellTimers=1\nSlotCount=1\nSlot=paused 0:01:00 10 ???\n' >"$work/timers.dat"
 
 # PulseAudio on a null sink, private to this test, stopped by its process id.
 export HOME="$work"
@@ -43,13 +43,12 @@ click_run() {
   xdotool mousemove --window "$window" $((15 + 46 + 40)) $((menu + 15 + 172 + 15 + 64 + 16)) click 1
 }
 
-drag_one_minute
-click_run
+click_run # runs on
 counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:[0-9]{2}$'; }
-wait_for counting || fail "the timer did not start"
+wait_for counting || fail "the timer did not run on"
 # When the alarm rings the title goes back to the program's name.
 ringing() { [ "$(xdotool getwindowname "$window")" = Tarnbell ]; }
-wait_up_to 75 ringing || fail "the alarm did not ring"
+wait_up_to 60 ringing || fail "the alarm did not ring"
 
 click_run # Reset
 drag_one_minute

@@ -1,12 +1,14 @@
 # Shared by the end-to-end scripts, which source it with the script's own arguments:
 # runs the script again on an Xvfb display of its own (own_display.sh, with an overall
-# time limit, E2E_TIME_LIMIT seconds or 100), makes a temporary program directory that
+# time limit, E2E_TIME_LIMIT seconds or 240), makes a temporary program directory that
 # is removed at the end, stops the helper programs it started, and offers fail, wait_for
 # and the steps that set and run a timer.
 #   source "$(dirname "$0")/common.sh" "$0" "$@"
+# A loaded machine can be many times slower than an idle one: every step waits for what it
+# needs, with limits far above what it takes, and the overall limit only ends a hang.
 if [ -z "${TARNBELL_E2E_IN_XVFB:-}" ]; then
   export TARNBELL_E2E_IN_XVFB=1
-  exec timeout "${E2E_TIME_LIMIT:-100}" "$(dirname "$1")/own_display.sh" "$@"
+  exec timeout "${E2E_TIME_LIMIT:-240}" "$(dirname "$1")/own_display.sh" "$@"
 fi
 
 e2e_dir=$(cd "$(dirname "$1")" && pwd)
@@ -20,6 +22,9 @@ helpers=()
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
+    # A program that hangs does not answer SIGTERM; it must not outlive the test.
+    program_gone() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_up_to 10 program_gone || kill -KILL "$pid" 2>/dev/null || true
   fi
   # Last started, first stopped: a helper may be a client of an earlier one.
   for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
@@ -47,22 +52,20 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 s for a command to succeed.
+# Waits up to 60 s for a command to succeed.
 wait_for() {
-  wait_up_to 10 "$@"
+  wait_up_to 60 "$@"
 }
 
-# Waits up to SECONDS for a command to succeed: wait_up_to SECONDS COMMAND...
+# Waits up to SECONDS (whole seconds, by the clock: a slow try does not stretch the limit)
+# for a command to succeed, trying every tenth of a second: wait_up_to SECONDS COMMAND...
 wait_up_to() {
-  local tries=$(($1 * 10))
+  local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
   shift
-  for _ in $(seq "$tries"); do
-    if "$@" >/dev/null 2>&1; then
-      return 0
-    fi
+  until "$@" >/dev/null 2>&1; do
+    [ "${EPOCHREALTIME/./}" -lt "$end" ] || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Starts openbox, for tests where a window manager matters, and waits until it manages.
@@ -90,11 +93,25 @@ start_program() {
   xdotool windowfocus --sync "$window"
 }
 
+# The program's windows on the screen, menus included.
+visible_windows() {
+  xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l
+}
+
+# Opens the menu whose title lies X pixels into the menu bar and waits until it shows. From
+# then on the program gives every key to the menu: keys for it go to the focused window.
+open_menu() {
+  local before
+  before=$(visible_windows)
+  xdotool mousemove --window "$window" "$1" 8 click 1
+  menu_shown() { [ "$(visible_windows)" -gt "$before" ]; }
+  wait_for menu_shown || fail "the menu at $1 pixels did not open"
+}
+
 # Timer > Exit: opens the menu at its title, goes up to its last item and presses it,
 # then waits for the program to end well.
 exit_through_menu() {
-  xdotool mousemove --window "$window" 12 8 click 1
-  sleep 0.5
+  open_menu 12
   xdotool key Up Return
   gone() { ! kill -0 "$pid" 2>/dev/null; }
   wait_for gone || fail "the window did not close through Timer > Exit"

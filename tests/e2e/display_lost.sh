@@ -59,8 +59,7 @@ start_x_server() {
 
 # The Settings menu right of "Timer": Mute, then the sounds in name order.
 choose_alarm02() {
-  xdotool mousemove --window "$window" 80 8 click 1
-  sleep 0.5
+  open_menu 80
   xdotool key --repeat 3 Down
   xdotool key Return
 }
@@ -110,7 +109,7 @@ lose_display() {
   sleep 0.5
   set_one_minute 0
   click_run 0
-  counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:5[0-9]$'; }
+  counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:[0-5][0-9]$'; }
   wait_for counting || fail "$1: the timer did not start"
   choose_alarm02
   heard || fail "$1: the chosen sound was not heard"

@@ -14,7 +14,6 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-export E2E_TIME_LIMIT=${E2E_TIME_LIMIT:-140} # packing a build takes its time
 source "$(dirname "$0")/common.sh" "$0" "$@"
 
 mode=$1
@@ -66,10 +65,14 @@ chmod 700 "$home/runtime"
 cp "$XAUTHORITY" "$home/.Xauthority"
 chown -R nobody "$home"
 
+# Without a bus address libdbus would start a bus of its own through dbus-launch, forking
+# the program; a sanitized program's child can hang before it runs dbus-launch, and the
+# program with it, before it shows a window.
 start_installed() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$home/.Xauthority" \
-    XDG_RUNTIME_DIR="$home/runtime" PATH=/usr/bin:/bin LSAN_OPTIONS="$LSAN_OPTIONS" "$exe" &
+    XDG_RUNTIME_DIR="$home/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+    PATH=/usr/bin:/bin LSAN_OPTIONS="$LSAN_OPTIONS" "$exe" &
   pid=$!
   wait_for xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' || fail "no window appeared"
   window=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | head -n 1)
@@ -82,12 +85,10 @@ xprop -id "$window" WM_CLASS | grep -q "\"tarnbell\", \"$app_id\"" ||
 has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)"; }
 wait_for has_icon || fail "the window shows no 16 x 16 icon"
 
-# Settings: from the Timer menu one to the right; Mute is the first item, alarm02 the third.
-xdotool mousemove --window "$window" 12 8 click 1
-sleep 0.5
-xdotool key Right
-sleep 0.3
-xdotool key Down Down Return
+# Settings, right of Timer in the menu bar; Down steps from the top of the menu: Mute, then
+# the alarm sounds in name order.
+open_menu 80
+xdotool key Down Down Down Return
 # Its preview loads the sound module from the installed tree, not from the build.
 module="$root/usr/lib/$multiarch/tarnbell/tarnbell_sound.so"
 module_loaded() { grep -qF "$module" "/proc/$pid/maps"; }

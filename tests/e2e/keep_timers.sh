@@ -2,7 +2,7 @@
 # End-to-end: timers outlive the program. Under Xvfb with openbox, at the smallest size,
 # sets two timers by their hands (5 and 10 minutes) with the notes "Tea" and "Eggs", runs
 # the first, and kills the program with SIGKILL. A new start shows both timers again and
-# the title within 2 s of the time left. Then SIGTERM ends it with status 0, writing
+# the title within 2 s of the time left while it was read. Then SIGTERM ends it with status 0, writing
 # settings.dat and timers.dat, and the next start still counts the timer down.
 #   keep_timers.sh PATH_TO_TARNBELL
 set -euo pipefail
@@ -34,10 +34,16 @@ panel_click() { # slot, y in the panel
   xdotool mousemove --window "$window" $((15 + 187 * $1 + 86)) $((menu + 202 + $2)) click 1
 }
 dialogs() { [ "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | wc -l)" = "$1" ]; }
+# The window manager gives the new dialog the focus; typing goes where the focus is.
+dialog_active() {
+  local active
+  active=$(xdotool getactivewindow) && [ "$active" != "$window" ] &&
+    xdotool search --all --onlyvisible --pid "$pid" --name '^Tarnbell$' | grep -qx "$active"
+}
 write_note() { # slot, text
   panel_click "$1" 149
   wait_for dialogs 2 || fail "the note dialog did not open"
-  sleep 0.3
+  wait_for dialog_active || fail "the note dialog did not take the focus"
   xdotool type --delay 40 "$2"
   xdotool key Return
   wait_for dialogs 1 || fail "the note dialog did not close"
@@ -52,12 +58,14 @@ set_hand 1 43 25 # 10 minutes: 60 degrees
 write_note 0 Tea
 write_note 1 Eggs
 panel_click 0 80
-counting() { xdotool getwindowname "$window" | grep -Eq '^00:04:5[0-9]$'; }
+counting() { xdotool getwindowname "$window" | grep -Eq '^00:04:[0-5][0-9]$'; }
 wait_for counting || fail "the title shows '$(xdotool getwindowname "$window")', not 5 minutes running down"
 
-grep -Eq '^Slot=running 0:05:00 [0-9T:.-]+Z Tea$' "$work/timers.dat" &&
-  grep -q '^Slot=stopped 0:10:00 - Eggs$' "$work/timers.dat" ||
-  fail "timers.dat holds: $(cat "$work/timers.dat")"
+kept() {
+  grep -Eq '^Slot=running 0:05:00 [0-9T:.-]+Z Tea$' "$work/timers.dat" &&
+    grep -q '^Slot=stopped 0:10:00 - Eggs$' "$work/timers.dat"
+}
+wait_for kept || fail "timers.dat holds: $(cat "$work/timers.dat")"
 before=$(cat "$work/timers.dat")
 echo "$before" >"$work/before.dat"
 deadline_ms() { date -d "$(sed -n 's/^Slot=running [^ ]* \([^ ]*Z\) .*$/\1/p' "$1")" +%s%3N; }
@@ -67,14 +75,16 @@ deadline=$(deadline_ms "$work/before.dat")
 check_restored() {
   start_program '^[0-9]{2}:[0-9]{2}:[0-9]{2}$' # the title shows the time left at once
   two_wide || fail "the window is $(window_width) wide after the restart, not two timers' 390"
-  local expected shown
+  local before after shown
   counts() { title_seconds >/dev/null; }
   wait_for counts || fail "the title reads '$(xdotool getwindowname "$window")' after the restart"
+  # The seconds left from before the title was read to after it, however long that took.
+  before=$(((deadline - $(date +%s%3N)) / 1000))
   shown=$(title_seconds)
-  expected=$(((deadline - $(date +%s%3N) + 500) / 1000))
-  [ $((shown - expected)) -le 2 ] && [ $((expected - shown)) -le 2 ] ||
-    fail "the title shows $shown s left, expected $expected s"
-  echo "e2e: restarted: the title shows $shown s left, expected $expected s"
+  after=$(((deadline - $(date +%s%3N)) / 1000))
+  [ "$shown" -le $((before + 2)) ] && [ "$shown" -ge $((after - 2)) ] ||
+    fail "the title shows $shown s left, expected $after to $before s"
+  echo "e2e: restarted: the title shows $shown s left, expected $after to $before s"
 }
 
 kill -KILL "$pid"

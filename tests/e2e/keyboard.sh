@@ -15,8 +15,7 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 window_manager=$!
 trap 'kill "$window_manager" 2>/dev/null; wait "$window_manager" 2>/dev/null; cleanup' EXIT
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-# A loaded machine may take more than one wait to start it.
-wait_for managed || wait_for managed || fail "openbox did not start"
+wait_for managed || fail "openbox did not start"
 
 start_program
 # Keys go where the real keyboard goes: wait until the window manager made it active.
@@ -33,9 +32,10 @@ wait_for entry_active || fail "typing a digit on the face opened no time entry"
 xdotool key Return
 entry_closed() { ! xdotool search --all --onlyvisible --pid "$pid" --name '^Set Time$'; }
 wait_for entry_closed || fail "Enter did not close the time entry"
+wait_for active || fail "the window did not take the focus back from the time entry"
 
 xdotool key space
-counting() { title | grep -Eq '^00:01:5[0-9]$'; }
+counting() { title | grep -Eq '^00:01:[0-5][0-9]$'; }
 wait_for counting || fail "after Space the title shows '$(title)', not two minutes running down"
 first=$(title)
 

@@ -44,8 +44,7 @@ chown nobody "$work/repo/theirs"
 ln -sf repo/theirs "$work/settings.dat"
 rm "$work/timers.dat"
 start_program
-xdotool mousemove --window "$window" 12 8 click 1
-sleep 0.5
+open_menu 12
 xdotool key Up Return
 message() { xdotool search --all --onlyvisible --pid "$pid" --name "^Tarnbell$" | grep -vx "$window"; }
 wait_for message || fail "no message at the close"

@@ -30,9 +30,9 @@ stop() {
 trap stop EXIT
 trap 'exit 143' TERM INT
 
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || break
+# A loaded machine may take its time to start the server: up to a minute by the clock.
+deadline=$((${EPOCHREALTIME/./} + 60000000))
+while [ ! -s "$dir/display" ] && kill -0 "$xvfb" 2>/dev/null && [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
   sleep 0.1
 done
 [ -s "$dir/display" ] || { echo "Xvfb did not start: $(cat "$dir/xvfb.log")" >&2; exit 1; }
@@ -41,8 +41,7 @@ XAUTHORITY="$dir/clients"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 export DISPLAY XAUTHORITY
 # The number is written as the server starts listening; it answers a little later.
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+until xdpyinfo >/dev/null 2>&1 || [ "${EPOCHREALTIME/./}" -ge "$deadline" ]; do
   sleep 0.1
 done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb does not answer: $(cat "$dir/xvfb.log")" >&2; exit 1; }

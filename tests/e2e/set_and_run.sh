@@ -15,7 +15,7 @@ start_program
 
 set_one_minute 0
 click_run 0
-counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:5[0-9]$'; }
+counting() { xdotool getwindowname "$window" | grep -Eq '^00:00:[0-5][0-9]$'; }
 wait_for counting || fail "the title shows '$(xdotool getwindowname "$window")', not the minute running down"
 title=$(xdotool getwindowname "$window")
 

@@ -21,20 +21,28 @@ wait_for managed || fail "openbox did not start"
 QT_SCALE_FACTOR=$scale start_program
 side=$(python3 -c "print(round(172 * $scale))")
 
-# Screenshot NAME.png; prints where in it lies the face render-face draws with the options.
+# Renders the face render-face draws with the options as NAME-face.png and waits until
+# the screen shows it (screenshot NAME.png); prints where it lies.
 face_on_screen() {
   local name=$1
   shift
   # On the same scaled screen: Qt draws the numerals unhinted when it scales.
   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$scale "$render_face" --size "$side" "$@" --out "$work/$name-face.png"
-  sleep 0.5 # the window has painted
-  import -window root "$work/$name.png"
-  [ -z "${TARNBELL_SHOTS:-}" ] || cp "$work/$name.png" "$work/$name-face.png" "$TARNBELL_SHOTS/"
   # The disc only: without sounds the program is muted, and at this size the "Mute" label
   # lies over the top right corner of the face's square.
-  python3 "$e2e_dir/find_picture.py" --disc "$work/$name.png" "$work/$name-face.png"
+  shows_face() {
+    import -window root "$work/$name.png" &&
+      python3 "$e2e_dir/find_picture.py" --disc "$work/$name.png" "$work/$name-face.png" >"$work/$name.at"
+  }
+  local shown=yes
+  wait_for shows_face || shown=""
+  [ -z "${TARNBELL_SHOTS:-}" ] || cp "$work/$name.png" "$work/$name-face.png" "$TARNBELL_SHOTS/"
+  if [ -n "$shown" ]; then
+    cat "$work/$name.at"
+  else # says how the last screenshot differs
+    python3 "$e2e_dir/find_picture.py" --disc "$work/$name.png" "$work/$name-face.png" >/dev/null
+  fi
 }
-
 read -r x y < <(face_on_screen stopped --remaining 0) ||
   fail "the stopped face at scale $scale is not the one drawn at $side pixels"
 

@@ -25,18 +25,21 @@ for timers in 2 3 4 5; do
   grown() { [ "$(geometry WIDTH)" != "$before" ]; }
   wait_for grown || fail "Ctrl+A did not add timer $timers"
 done
-sleep 0.5 # the window manager has moved the frame
-x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
-[ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ] ||
-  fail "five timers stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
+on_screen() {
+  x=$(geometry X) y=$(geometry Y) width=$(geometry WIDTH) height=$(geometry HEIGHT)
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ]
+}
+# The window manager moves the frame a moment after the window grew.
+wait_for on_screen || fail "five timers stand at $x,$y, $width x $height: off the 1920 x 1080 screen"
 first="$width x $height at $x,$y"
 
 # From here on the sizes differ in width: the whole width must lie on the screen.
-within_width() {
-  sleep 0.5 # the window manager has moved the frame
+in_width() {
   x=$(geometry X) width=$(geometry WIDTH)
-  [ "$x" -ge 0 ] && [ $((x + width)) -le 1920 ] ||
-    fail "$1 stand at $x, $width wide: off the 1920 pixels of the screen"
+  [ "$x" -ge 0 ] && [ $((x + width)) -le 1920 ]
+}
+within_width() {
+  wait_for in_width || fail "$1 stand at $x, $width wide: off the 1920 pixels of the screen"
 }
 
 # Larger Size as often as the ladder has steps: the window grows while the five fit. Alt+T
