@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kMaxSetAside = 100;
 
-// What stands at a path, in the words of a message.
-std::string KindName(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
-}
-
 TFileRead Failure(TReadStatus status, std::string reason) {
     return {status, {}, std::move(reason)};
 }
@@ -55,12 +42,24 @@ class TDescriptor {
 
 } // namespace
 
+std::string FileKindName(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
 TFileRead ReadSmallFile(const std::string& path, size_t maxBytes) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
         return SystemFailure();
     if (!S_ISREG(info.st_mode))
-        return Failure(TReadStatus::NotAFile, KindName(info.st_mode));
+        return Failure(TReadStatus::NotAFile, FileKindName(info.st_mode));
     // Without waiting: what stands there may have been swapped for a FIFO since.
     const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0)
@@ -68,7 +67,7 @@ TFileRead ReadSmallFile(const std::string& path, size_t maxBytes) {
     if (fstat(file.Get(), &info) != 0)
         return SystemFailure();
     if (!S_ISREG(info.st_mode))
-        return Failure(TReadStatus::NotAFile, KindName(info.st_mode));
+        return Failure(TReadStatus::NotAFile, FileKindName(info.st_mode));
     if (info.st_size < 0 || size_t(info.st_size) > maxBytes)
         return Failure(TReadStatus::TooLarge, {});
 

@@ -7,6 +7,8 @@
 // and before opening as well, so that no device is even opened.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -26,6 +28,9 @@ struct TFileRead {
 
 // The whole of the regular file at path when it holds at most maxBytes bytes.
 TFileRead ReadSmallFile(const std::string& path, size_t maxBytes);
+
+// What is not a regular file, in the words of a message: "a FIFO", "a directory" ...
+std::string FileKindName(mode_t mode);
 
 // Whether something other than a regular file stands at path, through any links.
 bool IsNonRegularFile(const std::string& path);

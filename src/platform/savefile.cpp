@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/readfile.h"
+
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".saving-";
@@ -32,22 +34,10 @@ std::string Reason(int error) {
     return error != 0 ? std::strerror(error) : "unknown error";
 }
 
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a directory";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
-}
-
 // Why a file found at a save's place may not be replaced; nothing when it may.
 std::optional<std::string> Refusal(const struct stat& info) {
     if (!S_ISREG(info.st_mode))
-        return KindOf(info.st_mode) + ", not a file, and is left as it is";
+        return FileKindName(info.st_mode) + ", not a file, and is left as it is";
     if (info.st_uid != geteuid())
         return std::string("another user's file, and is left as it is");
     return std::nullopt;

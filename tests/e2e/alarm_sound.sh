@@ -19,17 +19,7 @@ printf 'SoundTurn=1\r\nAlarmWav=alarm01\r\nSizeIndex=0\r\n' >"$work/settings.dat
 printf 'TarnbellTimers=1\nSlotCount=2\nSlot=paused 0:01:00 20 ???\nSlot=paused 0:01:00 10 ???\n' \
   >"$work/timers.dat"
 
-# The sound server: its socket, state and log stay in the temporary directory.
-mkdir -m 700 "$work/pulse-home"
-HOME="$work/pulse-home" start_helper pulseaudio --daemonize=no --use-pid-file=no --system=no \
-  --exit-idle-time=-1 -n --log-target="file:$work/pulse.log" \
-  --load="module-native-protocol-unix socket=$work/pulse-socket auth-anonymous=1" \
-  --load="module-null-sink sink_name=tarnbell_test"
-export PULSE_SERVER="unix:$work/pulse-socket"
-wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
-# A stream of silence keeps the sink running, so its monitor delivers every moment and not
-# only those when something plays.
-start_helper pacat --latency-msec=50 /dev/zero
+start_sound_server
 
 # record NAME SECONDS: records that much of the sink into NAME.raw, from when the recorder
 # is connected however long that takes (44100 frames a second, 4 bytes each).

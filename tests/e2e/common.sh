@@ -52,6 +52,20 @@ fail() {
   exit 1
 }
 
+# A PulseAudio server of the test's own on a null sink "tarnbell_test", its socket, state
+# and log in the temporary directory; sets PULSE_SERVER. A stream of silence keeps the sink
+# running, so its monitor delivers every moment and not only those when something plays.
+start_sound_server() {
+  mkdir -m 700 "$work/pulse-home"
+  HOME="$work/pulse-home" start_helper pulseaudio --daemonize=no --use-pid-file=no --system=no \
+    --exit-idle-time=-1 -n --log-target="file:$work/pulse.log" \
+    --load="module-native-protocol-unix socket=$work/pulse-socket auth-anonymous=1" \
+    --load="module-null-sink sink_name=tarnbell_test"
+  export PULSE_SERVER="unix:$work/pulse-socket"
+  wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
+  start_helper pacat --latency-msec=50 /dev/zero
+}
+
 # Waits up to 60 s for a command to succeed.
 wait_for() {
   wait_up_to 60 "$@"

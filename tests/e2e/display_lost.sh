@@ -15,15 +15,7 @@ source "$(dirname "$0")/common.sh" "$0" "$@"
 cp "$1" "$work/tarnbell"
 cp "$(dirname "$1")"/*.wav "$work/"
 
-mkdir -m 700 "$work/pulse-home"
-HOME="$work/pulse-home" start_helper pulseaudio --daemonize=no --use-pid-file=no --system=no \
-  --exit-idle-time=-1 -n --log-target="file:$work/pulse.log" \
-  --load="module-native-protocol-unix socket=$work/pulse-socket auth-anonymous=1" \
-  --load="module-null-sink sink_name=tarnbell_test"
-export PULSE_SERVER="unix:$work/pulse-socket"
-wait_for pactl info || fail "the sound server did not start: $(cat "$work/pulse.log")"
-# Silence keeps the sink running, so that its monitor delivers every moment.
-start_helper pacat --latency-msec=50 /dev/zero
+start_sound_server
 
 # Whether the sink sounds within the next 9 s, listening 1.5 s at a time; on a loaded
 # machine a sound may start late.
