@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/timerslot.h"
-#include "platform/notifier.h"
+#include "desktop/notifier.h"
 
 inline constexpr const char* kResetNoticeAction = "reset";
 

@@ -13,12 +13,12 @@
 #include "app/sessionend.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
+#include "desktop/notifier.h"
+#include "desktop/singleinstance.h"
+#include "desktop/systemend.h"
 #include "platform/application.h"
 #include "platform/fontsahead.h"
-#include "platform/notifier.h"
 #include "platform/savefile.h"
-#include "platform/singleinstance.h"
-#include "platform/systemend.h"
 
 int main(int argc, char** argv) {
     // Answered before the display, the window or the one-instance socket is touched.

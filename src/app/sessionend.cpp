@@ -9,9 +9,9 @@
 #include "app/mainwindow.h"
 #include "app/timerkeeper.h"
 #include "app/windowsettings.h"
+#include "desktop/displayloss.h"
+#include "desktop/systemend.h"
 #include "platform/application.h"
-#include "platform/displayloss.h"
-#include "platform/systemend.h"
 
 namespace {
 

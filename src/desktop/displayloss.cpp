@@ -1,4 +1,4 @@
-#include "platform/displayloss.h"
+#include "desktop/displayloss.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "platform/systemend.h"
+#include "desktop/systemend.h"
 
 #include <QSignalSpy>
 

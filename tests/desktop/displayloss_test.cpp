@@ -1,5 +1,5 @@
 // The watch for the display lost, on Qt's own reports of it.
-#include "platform/displayloss.h"
+#include "desktop/displayloss.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,5 +1,5 @@
 // The D-Bus notifier against a fake notification service on a private session bus.
-#include "platform/notifier.h"
+#include "desktop/notifier.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
