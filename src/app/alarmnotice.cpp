@@ -1,8 +1,9 @@
 #include "app/alarmnotice.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
-#include "app/mainwindow.h"
+#include "app/timercommands.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 
@@ -54,7 +55,7 @@ void ShowAlarmNotice(const TTimerSlot& slot) {
         return;
     TNotice notice = AlarmNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours,
                                  slot.SetMinutes, slot.SetSeconds, RanOut(slot));
-    const QIcon icon = F_Main->windowIcon();
+    const QIcon icon = QGuiApplication::windowIcon(); // the window's, which has none of its own
     notice.IconName = icon.name().toStdString();
     if (!icon.isNull())
         notice.Icon = icon.pixmap(kNoticeIconSize).toImage();
@@ -72,13 +73,13 @@ void WithdrawAlarmNotices() {
 }
 
 void AlarmNoticeAction(int32_t index, const std::string& action) {
-    if (!F_Main || index < 0 || index >= SlotCount)
-        return;
+    if (index < 0 || index >= SlotCount)
+        return; // no window, or no such timer in it
     if (action == kDefaultNoticeAction) {
         Application.Restore();
         Application.BringToFront();
         Application.Activate(); // the user asked for the window
     } else if (action == kResetNoticeAction && SlotRings(Slots[index])) {
-        F_Main->B_Run0Click(Slots[index].RunButton);
+        ResetTimer(index);
     }
 }

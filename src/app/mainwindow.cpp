@@ -19,9 +19,11 @@
 #include "app/maker.h"
 #include "app/programfiles.h"
 #include "app/sizepictures.h"
+#include "app/slotactions.h"
 #include "app/slotcontrols.h"
 #include "app/slotkeys.h"
 #include "app/slotlist.h"
+#include "app/timercommands.h"
 #include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
@@ -32,7 +34,6 @@
 #include "layout/ladder.h"
 #include "layout/metrics.h"
 #include "myimage/png.h"
-#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -272,8 +273,7 @@ int32_t TF_Main::ClientHeight() const {
 }
 
 void TF_Main::B_Run0Click(QObject* sender) {
-    TTimerSlot& slot = SlotOf(sender);
-    ApplySlotCommand(slot, RunButtonCommand(slot));
+    RunTimer(int32_t(&SlotOf(sender) - Slots.data()));
 }
 
 void TF_Main::T_CountTimer0Timer(QObject* sender) {
@@ -283,14 +283,7 @@ void TF_Main::T_CountTimer0Timer(QObject* sender) {
 }
 
 void TF_Main::L_Comment0Click(QObject* sender) {
-    TTimerSlot& slot = SlotOf(sender);
-    const std::optional<std::string> note =
-        EditNote(slot.SetLabel->Caption(), slot.CommentLabel->Caption());
-    if (!note)
-        return;
-    slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(*note)));
-    NotifyAccessibleName(slot.ClockImage); // the face is named after the note
-    SaveTimers();
+    EditSlotNote(int32_t(&SlotOf(sender) - Slots.data()));
 }
 
 void TF_Main::T_BlinkTimerTimer() {

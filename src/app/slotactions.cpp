@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/comment.h"
 #include "app/handsetting.h"
-#include "app/mainwindow.h"
 #include "app/slotaccess.h"
 #include "app/timeentry.h"
+#include "app/timercommands.h"
 #include "layout/ladder.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -22,9 +22,8 @@ int32_t DigitsTime(const TTimerSlot& slot) {
            ParseStoredInteger(slot.SecondsLabel->Caption());
 }
 
-void SetSlotTime(TTimerSlot& slot, int32_t hours, int32_t minutes, int32_t seconds) {
-    SetSlotDigits(slot, hours, minutes, seconds);
-    ApplySlotCommand(slot, scSet);
+int32_t IndexOf(const TTimerSlot& slot) {
+    return int32_t(&slot - Slots.data());
 }
 
 } // namespace
@@ -53,11 +52,6 @@ const char* CommandCaption(TSlotCommand command) {
     return "Run";
 }
 
-void PressRunButton(TF_Main& form, TTimerSlot& slot) {
-    if (slot.RunButton->isEnabled())
-        form.B_Run0Click(slot.RunButton);
-}
-
 void StepSlotTime(TTimerSlot& slot, int32_t minutes) {
     if (slot.Counting)
         return;
@@ -65,32 +59,34 @@ void StepSlotTime(TTimerSlot& slot, int32_t minutes) {
     const int32_t after = SteppedTime(before, minutes);
     if (after == before)
         return;
-    SetSlotTime(slot, after / 3600, after % 3600 / 60, after % 60);
-    PlayHandSetSound();
+    if (SetTimer(IndexOf(slot), after / 3600, after % 3600 / 60, after % 60) ==
+        TCommandAnswer::Taken)
+        PlayHandSetSound();
 }
 
 void ClearSlot(TTimerSlot& slot) {
-    if (!slot.Counting)
-        SetSlotTime(slot, 0, 0, 0);
+    SetTimer(IndexOf(slot), 0, 0, 0);
 }
 
 void AskSlotTime(int32_t index, const std::string& typed) {
     if (Slots[index].Counting) {
-        ShowMessage("The timer is counting!");
+        SayRefusal(TCommandAnswer::Counting);
         return;
     }
-    const std::optional<TTypedTime> time = EnterTime(SlotName(index), typed);
-    // A dialog lets the timers tick: check again before the time changes.
-    if (time && !Slots[index].Counting)
-        SetSlotTime(Slots[index], time->Hours, time->Minutes, time->Seconds);
+    // A dialog lets the timers tick: the command checks again before the time changes.
+    if (const std::optional<TTypedTime> time = EnterTime(SlotName(index), typed))
+        SetTimer(index, time->Hours, time->Minutes, time->Seconds);
 }
 
-void EditSlotNote(TF_Main& form, int32_t index) {
-    form.L_Comment0Click(Slots[index].CommentLabel);
+void EditSlotNote(int32_t index) {
+    const TTimerSlot& slot = Slots[index];
+    if (const std::optional<std::string> note =
+            EditNote(slot.SetLabel->Caption(), slot.CommentLabel->Caption()))
+        SetTimerNote(index, *note);
 }
 
-std::unique_ptr<QMenu> MakeSlotMenu(TF_Main& form, int32_t index) {
-    auto menu = std::make_unique<QMenu>(&form);
+std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
+    auto menu = std::make_unique<QMenu>(&parent);
     TTimerSlot& slot = Slots[index];
     const auto add = [&menu](const QString& text, bool enabled, auto action) {
         QAction* item = menu->addAction(text);
@@ -98,17 +94,17 @@ std::unique_ptr<QMenu> MakeSlotMenu(TF_Main& form, int32_t index) {
         QObject::connect(item, &QAction::triggered, menu.get(), action);
     };
     add(QString("&") + CommandCaption(RunButtonCommand(slot)), slot.RunButton->isEnabled(),
-        [&form, &slot] { PressRunButton(form, slot); });
+        [index] { RunTimer(index); });
     menu->addSeparator();
     add("&Set Time…", !slot.Counting, [index] { AskSlotTime(index, ""); });
     add("&Clear", !slot.Counting, [&slot] { ClearSlot(slot); });
     menu->addSeparator();
-    add("&Note…", true, [&form, index] { EditSlotNote(form, index); });
+    add("&Note…", true, [index] { EditSlotNote(index); });
     return menu;
 }
 
-void ShowSlotMenu(TF_Main& form, int32_t index, const QPoint& at) {
-    const std::unique_ptr<QMenu> menu = MakeSlotMenu(form, index);
+void ShowSlotMenu(QWidget& parent, int32_t index, const QPoint& at) {
+    const std::unique_ptr<QMenu> menu = MakeSlotMenu(parent, index);
     if (Shower())
         Shower()(*menu, at);
     else

@@ -1,7 +1,7 @@
 // What the keyboard and the timers' context menus do to a timer slot, besides the mouse:
 // the Run button's command, setting the time by steps or by typing it, clearing it, and
-// the note. Every change of the time goes through ApplySlotCommand with scSet, as a hand
-// drag's does, and none touches a timer that is counting.
+// the note. Each goes through the timer commands (timercommands.h), so none touches a
+// timer that is counting.
 #pragma once
 
 #include <QMenu>
@@ -14,8 +14,6 @@
 
 #include "app/timerslot.h"
 
-class TF_Main;
-
 // The longest time the hand and the time keys set: five hours.
 constexpr int32_t kLongestHandTime = 5 * 3600;
 
@@ -26,9 +24,6 @@ int32_t SteppedTime(int32_t seconds, int32_t minutes);
 
 // The caption of a Run button command in a menu: "Run", "Pause", "Resume" or "Reset".
 const char* CommandCaption(TSlotCommand command);
-
-// The Run button's command, when the button is enabled.
-void PressRunButton(TF_Main& form, TTimerSlot& slot);
 
 // Moves a timer that is not counting by steps of minutes, then plays the hand-set click
 // unless muted; nothing happens at a limit.
@@ -41,12 +36,14 @@ void ClearSlot(TTimerSlot& slot);
 // accepts; a counting timer gets a message instead.
 void AskSlotTime(int32_t index, const std::string& typed);
 
-void EditSlotNote(TF_Main& form, int32_t index);
+// Opens the note dialog for slot index and sets the note the user accepts.
+void EditSlotNote(int32_t index);
 
 // The context menu of slot index: the Run button's command, "Set Time…", "Clear", "Note…".
-std::unique_ptr<QMenu> MakeSlotMenu(TF_Main& form, int32_t index);
+// The menu belongs to parent, the window.
+std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index);
 
 // Shows the menu modally at a point of the screen; tests replace how.
-void ShowSlotMenu(TF_Main& form, int32_t index, const QPoint& at);
+void ShowSlotMenu(QWidget& parent, int32_t index, const QPoint& at);
 using TMenuShower = std::function<void(QMenu& menu, const QPoint& at)>;
 TMenuShower ReplaceMenuShower(TMenuShower shower);

@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
+#include "app/timercommands.h"
 #include "app/timerslot.h"
 #include "layout/metrics.h"
 #include "myimage/rounding.h"
@@ -78,7 +79,7 @@ bool TSlotKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!Plain(key) || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter))
         return false;
-    PressRunButton(form_, Slots[button]); // as Space does
+    RunTimer(button); // as Space does
     return true;
 }
 
@@ -173,12 +174,12 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        PressRunButton(form, slot);
+        RunTimer(index);
         return true;
     case Qt::Key_Escape:
         if (!SlotRings(slot))
             return false;
-        ApplySlotCommand(slot, scReset);
+        ResetTimer(index);
         return true;
     case Qt::Key_Up:
         StepSlotTime(slot, 1);
@@ -197,7 +198,7 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
         ClearSlot(slot);
         return true;
     case Qt::Key_N:
-        EditSlotNote(form, index);
+        EditSlotNote(index);
         return true;
     default:
         break;

@@ -1,13 +1,11 @@
 #include "app/slotlist.h"
 
-#include <cstdio>
-
 #include "app/mainwindow.h"
+#include "app/timercommands.h"
 #include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -18,13 +16,7 @@ void UpdateTimerMenu() {
 
 } // namespace
 
-void AddTimer() {
-    if (SlotCount >= kSlotCapacity) {
-        char text[64];
-        std::snprintf(text, sizeof text, "There can be only %d timers!", kSlotCapacity);
-        ShowMessage(text);
-        return;
-    }
+void ShowNextSlot() {
     ++SlotCount;
     TTimerSlot& slot = Slots[SlotCount - 1];
     slot.CommentLabel->SetCaption("???");
@@ -36,13 +28,7 @@ void AddTimer() {
     UpdateTimerMenu();
 }
 
-void RemoveTimer() {
-    if (SlotCount <= 1)
-        return;
-    if (Slots[SlotCount - 1].Counting) {
-        ShowMessage("The timer is counting!");
-        return;
-    }
+void HideLastSlot() {
     --SlotCount;
     TTimerSlot& slot = Slots[SlotCount];
     slot.ClockImage->hide();
@@ -54,4 +40,12 @@ void RemoveTimer() {
     FitFormToSlots(Slots[SlotCount - 1]);
     UpdateTimerMenu();
     SaveTimers();
+}
+
+void AddTimer() {
+    SayRefusal(AppendTimer());
+}
+
+void RemoveTimer() {
+    SayRefusal(DropTimer(SlotCount - 1));
 }

@@ -144,8 +144,9 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         slot.Counting = false;
         break;
     case scReset:
-        // One sound plays for the whole program: this silences every ringing slot.
-        if (!F_Main->MI_SoundMute->isChecked())
+        // One sound plays for the whole program: this silences every ringing slot. A timer
+        // reset before its alarm leaves another's sound playing.
+        if (SlotRings(slot) && !F_Main->MI_SoundMute->isChecked())
             SoundService().Stop();
         WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);

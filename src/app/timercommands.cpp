@@ -1,0 +1,148 @@
+#include "app/timercommands.h"
+
+#include "app/slotlist.h"
+#include "app/timerkeeper.h"
+#include "app/timerslot.h"
+#include "layout/ladder.h"
+#include "platform/accessibletexts.h"
+#include "platform/application.h"
+
+namespace {
+
+bool Exists(int32_t index) {
+    return index >= 0 && index < SlotCount;
+}
+
+TTimerState StateOf(const TTimerSlot& slot) {
+    if (SlotRings(slot))
+        return TTimerState::Ringing;
+    if (slot.Counting)
+        return TTimerState::Running;
+    return slot.LastCommand == scPause ? TTimerState::Paused : TTimerState::Stopped;
+}
+
+// Applies command to the timer at index when it is in one of the states it is taken in.
+TCommandAnswer Apply(int32_t index, TSlotCommand command,
+                     std::initializer_list<TTimerState> takenIn, TCommandAnswer refusal) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    for (const TTimerState state : takenIn) {
+        if (StateOf(slot) == state) {
+            ApplySlotCommand(slot, command);
+            return TCommandAnswer::Taken;
+        }
+    }
+    return refusal;
+}
+
+} // namespace
+
+std::string AnswerText(TCommandAnswer answer) {
+    switch (answer) {
+    case TCommandAnswer::Taken:
+        return "";
+    case TCommandAnswer::NoSuchTimer:
+        return "There is no such timer!";
+    case TCommandAnswer::NothingToRun:
+        return "The timer has no time set!";
+    case TCommandAnswer::NotRunning:
+        return "The timer is not running!";
+    case TCommandAnswer::NotPaused:
+        return "The timer is not paused!";
+    case TCommandAnswer::NotStarted:
+        return "The timer has not been started!";
+    case TCommandAnswer::Counting:
+        return "The timer is counting!";
+    case TCommandAnswer::BadTime:
+        return "At most 99:59:59, with minutes and seconds up to 59!";
+    case TCommandAnswer::Full:
+        return "There can be only " + std::to_string(kSlotCapacity) + " timers!";
+    case TCommandAnswer::OnlyTimer:
+        return "The last timer stays!";
+    case TCommandAnswer::NotLast:
+        return "Only the last timer can be removed!";
+    }
+    return "";
+}
+
+void SayRefusal(TCommandAnswer answer) {
+    if (answer == TCommandAnswer::Counting || answer == TCommandAnswer::Full)
+        ShowMessage(AnswerText(answer));
+}
+
+TCommandAnswer RunTimer(int32_t index) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    if (StateOf(slot) == TTimerState::Stopped && slot.Remaining <= 0)
+        return TCommandAnswer::NothingToRun; // as the Run button is disabled then
+    ApplySlotCommand(slot, RunButtonCommand(slot));
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer PauseTimer(int32_t index) {
+    return Apply(index, scPause, {TTimerState::Running}, TCommandAnswer::NotRunning);
+}
+
+TCommandAnswer ResumeTimer(int32_t index) {
+    return Apply(index, scResume, {TTimerState::Paused}, TCommandAnswer::NotPaused);
+}
+
+TCommandAnswer ResetTimer(int32_t index) {
+    return Apply(index, scReset, {TTimerState::Running, TTimerState::Paused, TTimerState::Ringing},
+                 TCommandAnswer::NotStarted);
+}
+
+TCommandAnswer SetTimer(int32_t index, int32_t hours, int32_t minutes, int32_t seconds) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    if (slot.Counting)
+        return TCommandAnswer::Counting;
+    if (hours < 0 || hours > 99 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return TCommandAnswer::BadTime;
+    SetSlotDigits(slot, hours, minutes, seconds);
+    ApplySlotCommand(slot, scSet);
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer SetTimerNote(int32_t index, const std::string& note) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(note)));
+    NotifyAccessibleName(slot.ClockImage); // the face is named after the note
+    SaveTimers();
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer AppendTimer() {
+    if (SlotCount >= kSlotCapacity)
+        return TCommandAnswer::Full;
+    ShowNextSlot();
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer DropTimer(int32_t index) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    if (SlotCount <= 1)
+        return TCommandAnswer::OnlyTimer;
+    if (index != SlotCount - 1)
+        return TCommandAnswer::NotLast;
+    if (Slots[index].Counting)
+        return TCommandAnswer::Counting;
+    HideLastSlot();
+    return TCommandAnswer::Taken;
+}
+
+std::vector<TTimerRecord> ListTimers() {
+    std::vector<TTimerRecord> timers;
+    for (int32_t i = 0; i < SlotCount; ++i) {
+        const TTimerSlot& slot = Slots[i];
+        timers.push_back({i, StateOf(slot), slot.Remaining, slot.SetHours, slot.SetMinutes,
+                          slot.SetSeconds, slot.CommentLabel->Caption()});
+    }
+    return timers;
+}

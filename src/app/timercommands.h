@@ -1,0 +1,73 @@
+// The one way into a timer: every command that changes a timer, from the window's buttons
+// and menus, the keys, the context menu or the alarm's notice, is one of these free
+// functions on a timer's index (0 .. SlotCount - 1). Each either does what the Run button,
+// the menu or the time entry would, through ApplySlotCommand, or changes nothing and says
+// why; none shows a message itself, so a caller without a window can use them too. The
+// window says a refusal with SayRefusal, as it always has.
+//
+//   state (TTimerState)                     taken                 refused
+//   Stopped at 0:00                         Set, Note             Run, Pause, Resume, Reset
+//   Stopped with a time set                 Run, Set, Note        Pause, Resume, Reset
+//   Running                                 Run, Pause, Reset,    Resume, Set
+//                                           Note
+//   Paused                                  Run, Resume, Reset,   Pause
+//                                           Set, Note
+//   Ringing                                 Run, Reset, Note      Pause, Resume, Set
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TCommandAnswer : uint8_t {
+    Taken,
+    NoSuchTimer,
+    NothingToRun, // stopped with no time set
+    NotRunning,   // a pause of a timer that is not counting down
+    NotPaused,
+    NotStarted, // a reset of a stopped timer
+    Counting,   // a change of a timer that is counting, or of the last one, to remove it
+    BadTime,    // hours beyond 0..99, minutes or seconds beyond 0..59
+    Full,       // a sixth timer
+    OnlyTimer,  // the one timer left is never removed
+    NotLast,    // only the last timer of the row can be removed
+};
+
+// Why a command was refused, in a sentence; empty for Taken.
+std::string AnswerText(TCommandAnswer answer);
+
+// Shows the refusals the window has always shown in a message box: a counting timer and a
+// sixth one. The window's controls leave the others no way to happen.
+void SayRefusal(TCommandAnswer answer);
+
+enum class TTimerState : uint8_t { Stopped, Running, Paused, Ringing };
+
+// One timer as a list shows it.
+struct TTimerRecord {
+    int32_t Index = 0;
+    TTimerState State = TTimerState::Stopped;
+    int32_t Remaining = 0; // seconds; below 0 the seconds since the alarm
+    int32_t SetHours = 0;
+    int32_t SetMinutes = 0;
+    int32_t SetSeconds = 0;
+    std::string Note;
+    bool operator==(const TTimerRecord&) const = default;
+};
+
+// The Run button's command: start, pause, resume, or reset a ringing timer.
+TCommandAnswer RunTimer(int32_t index);
+TCommandAnswer PauseTimer(int32_t index);
+TCommandAnswer ResumeTimer(int32_t index);
+// Back to the set time, from running, paused or ringing.
+TCommandAnswer ResetTimer(int32_t index);
+// Sets a timer that is not counting to that time, stopped.
+TCommandAnswer SetTimer(int32_t index, int32_t hours, int32_t minutes, int32_t seconds);
+// The note under the face, trimmed as the settings file trims its values.
+TCommandAnswer SetTimerNote(int32_t index, const std::string& note);
+// One more timer at the end of the row, stopped at 0:00 with the note "???".
+TCommandAnswer AppendTimer();
+// Removes the timer at index, which must be the last of the row and not counting.
+TCommandAnswer DropTimer(int32_t index);
+
+// The timers in use, in the row's order.
+std::vector<TTimerRecord> ListTimers();
