@@ -1,0 +1,224 @@
+#include "app/timercommands.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/slotlist.h"
+#include "app/timerslot.h"
+#include "window_fixture.h"
+
+namespace {
+
+using enum TCommandAnswer;
+using enum TTimerState;
+
+// The states a timer is put in before a command: the second of two, so that it is the last
+// one and may be removed.
+enum class TStart : uint8_t { StoppedAtZero, Set, Running, Paused, Ringing, Missing };
+
+constexpr int32_t kTimer = 1;
+
+struct CommandCase {
+    const char* name;
+    TStart start;
+    std::function<TCommandAnswer(int32_t index)> command;
+    TCommandAnswer answer;
+    // The timer afterwards; nothing when it is gone.
+    std::optional<TTimerState> state;
+    int32_t remaining = 0;
+    const char* note = "???";
+};
+
+const auto kRun = [](int32_t i) { return RunTimer(i); };
+const auto kPause = [](int32_t i) { return PauseTimer(i); };
+const auto kResume = [](int32_t i) { return ResumeTimer(i); };
+const auto kReset = [](int32_t i) { return ResetTimer(i); };
+const auto kSet = [](int32_t i) { return SetTimer(i, 0, 2, 0); };
+const auto kNote = [](int32_t i) { return SetTimerNote(i, "  Tea "); };
+const auto kDrop = [](int32_t i) { return DropTimer(i); };
+
+class TimerCommandsTest : public WindowTest, public ::testing::WithParamInterface<CommandCase> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakeWindow();
+        AddTimer();
+    }
+
+    // Puts the timer in a state as the user would; 5:00 set, one second run.
+    int32_t Prepare(TStart start) {
+        switch (start) {
+        case TStart::StoppedAtZero:
+            break;
+        case TStart::Set:
+            SetTime(kTimer, 0, 5, 0);
+            break;
+        case TStart::Running:
+        case TStart::Paused:
+            SetTime(kTimer, 0, 5, 0);
+            ClickRun(kTimer);
+            Tick(kTimer);
+            if (start == TStart::Paused)
+                ClickRun(kTimer);
+            break;
+        case TStart::Ringing:
+            MakeRing(kTimer);
+            break;
+        case TStart::Missing:
+            return kTimer + 1;
+        }
+        return kTimer;
+    }
+};
+
+TEST_P(TimerCommandsTest, AnswersAndLeavesTheTimerSo) {
+    const CommandCase& c = GetParam();
+    const int32_t index = Prepare(c.start);
+    const std::vector<TTimerRecord> before = ListTimers();
+    EXPECT_EQ(c.command(index), c.answer);
+    const std::vector<TTimerRecord> after = ListTimers();
+    if (c.answer != Taken) {
+        EXPECT_EQ(after, before) << "a refusal changes nothing";
+    }
+    if (!c.state) {
+        EXPECT_EQ(SlotCount, kTimer);
+        EXPECT_EQ(after.size(), size_t(kTimer));
+        return;
+    }
+    ASSERT_EQ(after.size(), size_t(kTimer + 1));
+    EXPECT_EQ(after[kTimer].State, *c.state);
+    EXPECT_EQ(after[kTimer].Remaining, c.remaining);
+    EXPECT_EQ(after[kTimer].Note, c.note);
+    EXPECT_TRUE(messages.empty()) << "a command shows no message";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TimerCommandsTest,
+    ::testing::Values(
+        CommandCase{"run_stopped_at_zero", TStart::StoppedAtZero, kRun, NothingToRun, Stopped, 0},
+        CommandCase{"run_set", TStart::Set, kRun, Taken, Running, 300},
+        CommandCase{"run_running", TStart::Running, kRun, Taken, Paused, 299},
+        CommandCase{"run_paused", TStart::Paused, kRun, Taken, Running, 299},
+        CommandCase{"run_ringing", TStart::Ringing, kRun, Taken, Stopped, 1},
+        CommandCase{"run_missing", TStart::Missing, kRun, NoSuchTimer, Stopped, 0},
+        CommandCase{"pause_stopped_at_zero", TStart::StoppedAtZero, kPause, NotRunning, Stopped, 0},
+        CommandCase{"pause_set", TStart::Set, kPause, NotRunning, Stopped, 300},
+        CommandCase{"pause_running", TStart::Running, kPause, Taken, Paused, 299},
+        CommandCase{"pause_paused", TStart::Paused, kPause, NotRunning, Paused, 299},
+        CommandCase{"pause_ringing", TStart::Ringing, kPause, NotRunning, Ringing, 0},
+        CommandCase{"pause_missing", TStart::Missing, kPause, NoSuchTimer, Stopped, 0},
+        CommandCase{"resume_stopped_at_zero", TStart::StoppedAtZero, kResume, NotPaused, Stopped, 0},
+        CommandCase{"resume_set", TStart::Set, kResume, NotPaused, Stopped, 300},
+        CommandCase{"resume_running", TStart::Running, kResume, NotPaused, Running, 299},
+        CommandCase{"resume_paused", TStart::Paused, kResume, Taken, Running, 299},
+        CommandCase{"resume_ringing", TStart::Ringing, kResume, NotPaused, Ringing, 0},
+        CommandCase{"resume_missing", TStart::Missing, kResume, NoSuchTimer, Stopped, 0},
+        CommandCase{"reset_stopped_at_zero", TStart::StoppedAtZero, kReset, NotStarted, Stopped, 0},
+        CommandCase{"reset_set", TStart::Set, kReset, NotStarted, Stopped, 300},
+        CommandCase{"reset_running", TStart::Running, kReset, Taken, Stopped, 300},
+        CommandCase{"reset_paused", TStart::Paused, kReset, Taken, Stopped, 300},
+        CommandCase{"reset_ringing", TStart::Ringing, kReset, Taken, Stopped, 1},
+        CommandCase{"reset_missing", TStart::Missing, kReset, NoSuchTimer, Stopped, 0},
+        CommandCase{"set_stopped_at_zero", TStart::StoppedAtZero, kSet, Taken, Stopped, 120},
+        CommandCase{"set_set", TStart::Set, kSet, Taken, Stopped, 120},
+        CommandCase{"set_running", TStart::Running, kSet, Counting, Running, 299},
+        CommandCase{"set_paused", TStart::Paused, kSet, Taken, Stopped, 120},
+        CommandCase{"set_ringing", TStart::Ringing, kSet, Counting, Ringing, 0},
+        CommandCase{"set_missing", TStart::Missing, kSet, NoSuchTimer, Stopped, 0},
+        CommandCase{"note_stopped_at_zero", TStart::StoppedAtZero, kNote, Taken, Stopped, 0, "Tea"},
+        CommandCase{"note_set", TStart::Set, kNote, Taken, Stopped, 300, "Tea"},
+        CommandCase{"note_running", TStart::Running, kNote, Taken, Running, 299, "Tea"},
+        CommandCase{"note_paused", TStart::Paused, kNote, Taken, Paused, 299, "Tea"},
+        CommandCase{"note_ringing", TStart::Ringing, kNote, Taken, Ringing, 0, "Tea"},
+        CommandCase{"note_missing", TStart::Missing, kNote, NoSuchTimer, Stopped, 0},
+        CommandCase{"remove_stopped_at_zero", TStart::StoppedAtZero, kDrop, Taken, std::nullopt},
+        CommandCase{"remove_set", TStart::Set, kDrop, Taken, std::nullopt},
+        CommandCase{"remove_running", TStart::Running, kDrop, Counting, Running, 299},
+        CommandCase{"remove_paused", TStart::Paused, kDrop, Taken, std::nullopt},
+        CommandCase{"remove_ringing", TStart::Ringing, kDrop, Counting, Ringing, 0},
+        CommandCase{"remove_missing", TStart::Missing, kDrop, NoSuchTimer, Stopped, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+class TimerCommandsEdgeTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakeWindow();
+    }
+};
+
+struct IndexCase {
+    int32_t index;
+    TCommandAnswer answer;
+};
+
+TEST_F(TimerCommandsEdgeTest, OnlyTheLastOfSeveralTimersIsRemovedAndNeverTheOnlyOne) {
+    EXPECT_EQ(DropTimer(0), OnlyTimer);
+    AddTimer();
+    AddTimer();
+    const IndexCase cases[] = {{-1, NoSuchTimer}, {0, NotLast}, {1, NotLast}, {3, NoSuchTimer}};
+    for (const IndexCase& c : cases)
+        EXPECT_EQ(DropTimer(c.index), c.answer) << "timer " << c.index;
+    EXPECT_EQ(SlotCount, 3);
+    EXPECT_EQ(DropTimer(2), Taken);
+    EXPECT_EQ(SlotCount, 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TimerCommandsEdgeTest, AppendsUpToFiveTimersStoppedAtZero) {
+    for (int32_t count = 2; count <= kSlotCapacity; ++count) {
+        SetTimerNote(count - 2, "old");
+        EXPECT_EQ(AppendTimer(), Taken);
+        ASSERT_EQ(SlotCount, count);
+        EXPECT_EQ(ListTimers().back(), (TTimerRecord{count - 1, Stopped, 0, 0, 0, 0, "???"}));
+    }
+    EXPECT_EQ(AppendTimer(), Full);
+    EXPECT_EQ(SlotCount, kSlotCapacity);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TimerCommandsEdgeTest, ATimeTheDigitsCannotShowIsRefused) {
+    struct TimeCase {
+        int32_t hours, minutes, seconds;
+        TCommandAnswer answer;
+    };
+    const TimeCase cases[] = {{99, 59, 59, Taken}, {100, 0, 0, BadTime}, {0, 60, 0, BadTime},
+                              {0, 0, 60, BadTime}, {-1, 0, 0, BadTime},  {0, 0, -1, BadTime},
+                              {1, 30, 0, Taken}};
+    for (const TimeCase& c : cases)
+        EXPECT_EQ(SetTimer(0, c.hours, c.minutes, c.seconds), c.answer)
+            << c.hours << ":" << c.minutes << ":" << c.seconds;
+    EXPECT_EQ(ListTimers().front(), (TTimerRecord{0, Stopped, 5400, 1, 30, 0, "???"}));
+}
+
+// The one alarm sound is every ringing timer's: resetting a timer that has not rung yet
+// must not silence another that rings.
+TEST_F(TimerCommandsEdgeTest, ResettingATimerBeforeItsAlarmLeavesAnothersSoundPlaying) {
+    TurnSoundOn();
+    AddTimer();
+    MakeRing(0);
+    SetTime(1, 0, 5, 0);
+    ClickRun(1);
+    sound.requests.clear();
+    EXPECT_EQ(ResetTimer(1), Taken);
+    EXPECT_TRUE(sound.requests.empty());
+    EXPECT_EQ(ResetTimer(0), Taken);
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+}
+
+TEST_F(TimerCommandsEdgeTest, EveryRefusalSaysWhy) {
+    EXPECT_EQ(AnswerText(Taken), "");
+    EXPECT_EQ(AnswerText(Counting), "The timer is counting!");
+    EXPECT_EQ(AnswerText(Full), "There can be only 5 timers!");
+    for (const TCommandAnswer answer : {NoSuchTimer, NothingToRun, NotRunning, NotPaused,
+                                        NotStarted, BadTime, OnlyTimer, NotLast})
+        EXPECT_FALSE(AnswerText(answer).empty()) << int(answer);
+}
+
+} // namespace
