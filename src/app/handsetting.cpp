@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/mainwindow.h"
 #include "face/handdrag.h"
 #include "layout/ladder.h"
 #include "platform/sound.h"
@@ -27,7 +26,7 @@ bool SetTimeFromPoint(TTimerSlot& slot, int32_t x, int32_t y) {
 }
 
 void PlayHandSetSound() {
-    if (!F_Main->MI_SoundMute->isChecked())
+    if (!SoundMuted())
         SoundService().Play("sethand.wav", kSndAsync | kSndNoDefault);
 }
 

@@ -43,8 +43,6 @@
 #include "platform/syscolor.h"
 #include "platform/urlopener.h"
 
-std::string AppDir;
-std::string AlarmSoundName;
 TF_Main* F_Main = nullptr;
 
 namespace {
@@ -77,6 +75,8 @@ TF_Main::TF_Main() {
     setUpDesign();
     Application.SetMainForm(this);
     SetNoticeActionHandler(AlarmNoticeAction);
+    SetSlotHost({[this] { return MI_SoundMute->isChecked(); }, [this] { WakeBlinkTimer(); },
+                 [this] { AlarmRaised(); }});
     FormCreate();
 }
 
@@ -88,6 +88,7 @@ TF_Main::~TF_Main() {
     if (F_Main != this)
         return; // the globals belong to a newer window
     SetNoticeActionHandler({});
+    SetSlotHost({});
     WithdrawAlarmNotices();
     FormDestroy();
     F_Main = nullptr;
@@ -307,6 +308,12 @@ void TF_Main::WakeBlinkTimer() {
     CatchUpBlinkLevel((Clock().Now() - blinkRestingSince_) /
                       std::chrono::milliseconds(kBlinkIntervalMs));
     T_Blink->SetEnabled(true);
+}
+
+void TF_Main::AlarmRaised() {
+    T_RestoreApp->SetEnabled(false);
+    T_RestoreApp->SetInterval(100);
+    T_RestoreApp->SetEnabled(true);
 }
 
 void TF_Main::T_RestoreAppTimer() {

@@ -4,7 +4,10 @@
 // - mainwindow (here): start-up in its fixed order, the menu's handlers, the handlers the
 //   slots' controls and timers share, the close query and the banner;
 // - slotcontrols: the twelve controls of each of the five slots, built at start-up;
-// - timerslot: one slot's commands, its tick with the alarm, its digits;
+// - timercommands: the one way into a timer, which the buttons, menus, keys and the
+//   alarm's notice take;
+// - timerslot: one slot's commands, its tick with the alarm, its digits; what it needs of
+//   the window (mute, the blink timer, the return to the front) it asks through TSlotHost;
 // - slotlist: adding and removing slots;
 // - apptitle: the application title while timers count down;
 // - timerkeeper: the timers kept in timers.dat, restored at the end of start-up;
@@ -21,13 +24,10 @@
 #include <string>
 #include <thread>
 
+#include "app/programfiles.h"  // AppDir
+#include "app/soundsettings.h" // AlarmSoundName
 #include "platform/timer.h"
 #include "ui_mainwindow.h"
-
-// The program's directory, ending in "/".
-extern std::string AppDir;
-// The base name of the alarm sound; empty while sound is muted.
-extern std::string AlarmSoundName;
 
 class TF_Main : public QMainWindow, public Ui_TF_Main {
     Q_OBJECT
@@ -63,6 +63,8 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     // The blink timer rests while no timer rings, so an idle window does not wake 25 times
     // a second; an alarm wakes it, with BlinkLevel moved on by the ticks it rested.
     void WakeBlinkTimer();
+    // An alarm brings the window back at once, and then every ten seconds while one rings.
+    void AlarmRaised();
 
     // The client area is P_Form; the window is that and the menu bar, and not resizable.
     void SetClientSize(int32_t width, int32_t height);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/mainwindow.h"
+std::string AppDir;
 
 namespace {
 

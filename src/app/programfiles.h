@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// The program's directory, ending in "/"; set at start-up.
+extern std::string AppDir;
+
 struct TProgramFiles {
     std::string SettingsDirectory; // ends in "/"
     // Each ends in "/"; where several hold a sound of the same name, the first wins.

@@ -21,6 +21,7 @@
 #include "platform/wavefile.h"
 
 int32_t AlarmSoundCount = 0;
+std::string AlarmSoundName;
 
 namespace {
 

@@ -16,6 +16,8 @@
 class QAction;
 
 extern int32_t AlarmSoundCount;
+// The base name of the alarm sound; empty while sound is muted.
+extern std::string AlarmSoundName;
 
 class TSoundSettings : public TWindowSettings {
   public:

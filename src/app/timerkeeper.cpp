@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/apptitle.h"
-#include "app/mainwindow.h"
 #include "app/programfiles.h"
 #include "app/slotlist.h"
 #include "platform/application.h"

@@ -9,7 +9,7 @@
 
 #include "app/alarmnotice.h"
 #include "app/apptitle.h"
-#include "app/mainwindow.h"
+#include "app/soundsettings.h"
 #include "app/timerkeeper.h"
 #include "platform/accessibletexts.h"
 #include "platform/application.h"
@@ -22,6 +22,11 @@ int32_t SlotCount = 0;
 int32_t BlinkStep = 1;
 
 namespace {
+
+TSlotHost& Host() {
+    static TSlotHost host;
+    return host;
+}
 
 int32_t Saturate(int64_t value) {
     return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -71,17 +76,24 @@ constexpr int64_t kLongestShownTime = 99 * 3600 + 59 * 60 + 59;
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
-    if (!F_Main->MI_SoundMute->isChecked())
+    if (!SoundMuted())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
     ShowAlarmNotice(slot);
-    F_Main->T_RestoreApp->SetEnabled(false);
-    F_Main->T_RestoreApp->SetInterval(100);
-    F_Main->T_RestoreApp->SetEnabled(true);
+    if (Host().AlarmRaised)
+        Host().AlarmRaised();
     Application.SetTitle(kAppTitle);
     NotifyAccessibleAlert(slot.ClockImage);
 }
 
 } // namespace
+
+void SetSlotHost(TSlotHost host) {
+    Host() = std::move(host);
+}
+
+bool SoundMuted() {
+    return Host().SoundMuted && Host().SoundMuted();
+}
 
 TTimerSlot& SlotOf(const QObject* control) {
     return Slots[std::clamp(Tag(control), 0, kSlotCapacity - 1)];
@@ -146,7 +158,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     case scReset:
         // One sound plays for the whole program: this silences every ringing slot. A timer
         // reset before its alarm leaves another's sound playing.
-        if (SlotRings(slot) && !F_Main->MI_SoundMute->isChecked())
+        if (SlotRings(slot) && !SoundMuted())
             SoundService().Stop();
         WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
@@ -196,7 +208,8 @@ void CountDown(TTimerSlot& slot) {
     const int32_t seconds = int32_t(shown - 3600 * int64_t(hours) - 60 * minutes);
     const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
     if (alarmDue)
-        F_Main->WakeBlinkTimer(); // first: the first ringing face shows the pulse as it is now
+        if (Host().WakeBlinkTimer) // first: the first ringing face shows the pulse as it is now
+            Host().WakeBlinkTimer();
     if (slot.Remaining >= 0) {
         slot.SetMinute = minutes;
         DrawSlotFace(slot); // below zero the blink timer redraws the face

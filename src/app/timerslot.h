@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "face/clockface.h"
@@ -81,6 +82,19 @@ constexpr int32_t kSlotCapacity = 5;
 extern std::array<TTimerSlot, kSlotCapacity> Slots;
 extern int32_t SlotCount; // 1..5 after start-up
 extern int32_t BlinkStep; // +1 or -1: the way BlinkLevel moves
+
+// What the slots ask of the window that holds them, which sets it at start-up: whether
+// sound is muted; the blink timer woken before the first ringing face is drawn; and the
+// return to the front that an alarm starts.
+struct TSlotHost {
+    std::function<bool()> SoundMuted;
+    std::function<void()> WakeBlinkTimer;
+    std::function<void()> AlarmRaised;
+};
+void SetSlotHost(TSlotHost host);
+
+// Whether the Settings menu has sound muted; false with no window.
+bool SoundMuted();
 
 // The slot whose index is the control's Tag.
 TTimerSlot& SlotOf(const QObject* control);
