@@ -4,7 +4,6 @@
 #include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -14,7 +13,7 @@ constexpr const char* kInterface = "com.canonical.Unity.LauncherEntry";
 
 // A dock draws the bar a few dozen pixels long: finer steps than a thousandth would only
 // wake it every second of a long timer for nothing it could show.
-constexpr double kProgressSteps = 1000;
+constexpr int64_t kProgressSteps = 1000;
 
 TLauncherSender* current = nullptr;
 TLauncherProgress shown;
@@ -22,8 +21,10 @@ TLauncherProgress shown;
 double FractionDone(const TTimerProgress& timer) {
     if (timer.SetSeconds <= 0)
         return 0;
-    const double done = 1 - double(timer.Remaining) / double(timer.SetSeconds);
-    return std::clamp(std::floor(done * kProgressSteps) / kProgressSteps, 0.0, 1.0);
+    // In whole steps, so that 9 seconds left of 10 shows exactly 0.1.
+    const int64_t steps =
+        (int64_t(timer.SetSeconds) - timer.Remaining) * kProgressSteps / timer.SetSeconds;
+    return double(std::clamp<int64_t>(steps, 0, kProgressSteps)) / double(kProgressSteps);
 }
 
 } // namespace
