@@ -6,9 +6,11 @@
 // from 0 at its start to 1 at its deadline; the count is the number of running timers;
 // urgent holds while a timer rings. With nothing running or ringing everything is hidden.
 //
-// The program sends only changes, so a still program makes no traffic and no wake-ups of
-// its own; it sends from its ticks, which come once a second. Without a session bus
-// nothing is sent and nothing is reported. Tests put a sender of their own in place.
+// Only changes are sent, so a still program makes no traffic; the window sends from its
+// commands and the timers' ticks, so it needs no wake-ups of its own and sends at most
+// about once a second: only the tick of the timer with the least time left moves the bar.
+// Without a session bus nothing is sent and nothing is reported. Tests put a sender of
+// their own in place.
 #pragma once
 
 #include <QDBusConnection>
