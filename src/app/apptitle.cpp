@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
+#include "desktop/launcherentry.h"
 #include "platform/application.h"
 
 std::string FormatClockTime(int32_t seconds) {
@@ -33,4 +35,14 @@ void ShowShortestTimeLeft(const TTimerSlot& slot) {
     if (QString::fromStdString(title).compare(QString::fromStdString(Application.Title()),
                                               Qt::CaseInsensitive) != 0)
         Application.SetTitle(title);
+}
+
+void ShowTimersOnTaskbar() {
+    std::vector<TTimerProgress> timers;
+    for (int32_t i = 0; i < SlotCount; ++i) {
+        const TTimerSlot& slot = Slots[i];
+        timers.push_back({slot.SetHours * 3600 + slot.SetMinutes * 60 + slot.SetSeconds,
+                          slot.Remaining, slot.Counting});
+    }
+    ShowLauncherProgress(LauncherProgressOf(timers));
 }

@@ -1,5 +1,6 @@
 // The application title, which the desktop shows for the program: "Tarnbell", or while
-// timers count down, the shortest time left of them as HH:MM:SS.
+// timers count down, the shortest time left of them as HH:MM:SS. Beside it the taskbar
+// entry shows the timers' progress (desktop/launcherentry).
 #pragma once
 
 #include <cstdint>
@@ -15,3 +16,7 @@ std::string FormatClockTime(int32_t seconds);
 // After a tick of slot: the shortest time left among the counting slots, unless the slot
 // counts below zero or some slot rings, when the title stays as it is.
 void ShowShortestTimeLeft(const TTimerSlot& slot);
+
+// Shows the slots in use on the taskbar entry: after every command and tick, so a ringing
+// or stopped timer shows at once and the bar moves with the seconds.
+void ShowTimersOnTaskbar();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/apptitle.h"
 #include "app/commandline.h"
@@ -13,6 +14,7 @@
 #include "app/sessionend.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
+#include "desktop/launcherentry.h"
 #include "desktop/notifier.h"
 #include "desktop/singleinstance.h"
 #include "desktop/systemend.h"
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     KeepTimers(true);
     TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
     ReplaceNotifier(&notifier);
+    TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",
+                                [] { return QDBusConnection::sessionBus(); });
+    ReplaceLauncherSender(&taskbar);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();

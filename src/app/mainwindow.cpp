@@ -281,6 +281,7 @@ void TF_Main::T_CountTimer0Timer(QObject* sender) {
     TTimerSlot& slot = SlotOf(sender);
     CountDown(slot);
     ShowShortestTimeLeft(slot);
+    ShowTimersOnTaskbar();
 }
 
 void TF_Main::L_Comment0Click(QObject* sender) {

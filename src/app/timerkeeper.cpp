@@ -10,6 +10,7 @@
 #include "app/apptitle.h"
 #include "app/programfiles.h"
 #include "app/slotlist.h"
+#include "desktop/launcherentry.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/readfile.h"
@@ -139,12 +140,16 @@ void RestoreTimers() {
         ReportUnusableFile(error.what());
     }
     if (kept) {
+        // The taskbar hears of the timers as they come back, not of every step on the way.
+        TLauncherSender* taskbar = ReplaceLauncherSender(nullptr);
         while (SlotCount < int32_t(kept->size()))
             AddTimer();
         for (size_t i = 0; i < kept->size(); ++i)
             RestoreSlot(Slots[i], (*kept)[i]);
+        ReplaceLauncherSender(taskbar);
         for (int32_t i = 0; i < SlotCount; ++i)
             ShowShortestTimeLeft(Slots[i]); // the title need not wait for the first tick
+        ShowTimersOnTaskbar();
     }
     if (keeping == TKeeping::Waiting)
         keeping = TKeeping::On;

@@ -174,6 +174,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
+    ShowTimersOnTaskbar();
     NotifyAccessibleValue(slot.ClockImage);
     SaveTimers();
 }

@@ -290,6 +290,34 @@ TEST_F(KeepTest, DeadlinePassedWhileClosedRaisesTheAlarmAtOnce) {
     EXPECT_EQ(form->T_RestoreApp->Interval(), 100);
 }
 
+// The taskbar hears of the timers as they come back, once, not of the start and pause
+// that bring back a paused one.
+TEST_F(KeepTest, RestoredTimersReachTheTaskbarOnce) {
+    struct {
+        const char* name;
+        std::vector<TKeptSlot> kept;
+        std::vector<TLauncherProgress> sent;
+    } cases[] = {
+        {"paused", {Kept(TKeptState::Paused, 10, 300)}, {}},
+        {"running and paused",
+         {Kept(TKeptState::Paused, 10, 300), Kept(TKeptState::Running, 10, 0, minutes(5))},
+         {{0.5, true, 1, true, false}}},
+        {"run out while closed",
+         {Kept(TKeptState::Running, 10, 0, minutes(-1))},
+         {{0, false, 0, false, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset();
+        KeepTimers(false);
+        Put(FormatTimers(c.kept));
+        taskbar.sent.clear();
+        ReplaceLauncherSender(&taskbar); // a new start shows nothing yet
+        Start();
+        EXPECT_EQ(taskbar.sent, c.sent);
+    }
+}
+
 TEST_F(KeepTest, RestoredPausedTimerResumesWithItsTimeLeft) {
     Put(FormatTimers({Kept(TKeptState::Paused, 25, 1200)}));
     Start();

@@ -1,6 +1,6 @@
 // A main window built offscreen with every outside service replaced: a fixed screen, a
 // clock the test moves, a sound service that records, message boxes that record and
-// answer, a fixed random draw, a recording URL opener, note editor and notifier.
+// answer, a fixed random draw, a recording URL opener, note editor, notifier and taskbar.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "app/timerslot.h"
 #include "app/windowsettings.h"
+#include "desktop/launcherentry.h"
 #include "desktop/notifier.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -78,6 +80,19 @@ class TRecordingNotifier : public TNotifier {
     std::map<int32_t, TNotice> showing;
 };
 
+inline std::ostream& operator<<(std::ostream& out, const TLauncherProgress& progress) {
+    return out << "{progress " << progress.Progress << (progress.ProgressVisible ? " shown" : "")
+               << ", count " << progress.Count << (progress.CountVisible ? " shown" : "")
+               << (progress.Urgent ? ", urgent" : "") << "}";
+}
+
+// Records every Update the taskbar entry is sent.
+class TRecordingTaskbar : public TLauncherSender {
+  public:
+    void Send(const TLauncherProgress& progress) override { sent.push_back(progress); }
+    std::vector<TLauncherProgress> sent;
+};
+
 // Records what the window asks of the settings, with the slot count at that moment.
 class TRecordingSettings : public TWindowSettings {
   public:
@@ -94,6 +109,7 @@ class WindowTest : public ::testing::Test {
         ReplaceClock(&clock);
         ReplaceSoundService(&sound);
         ReplaceNotifier(&notifier);
+        ReplaceLauncherSender(&taskbar);
         ReplaceWindowSettings(&settings);
         ReplaceRandom([this](int32_t) { return draw; });
         ReplaceMessageBox([this](const TMessageRequest& request) {
@@ -116,6 +132,7 @@ class WindowTest : public ::testing::Test {
         ReplaceMessageBox({});
         ReplaceRandom({});
         ReplaceWindowSettings(nullptr);
+        ReplaceLauncherSender(nullptr);
         ReplaceNotifier(nullptr);
         ReplaceSoundService(nullptr);
         ReplaceClock(nullptr);
@@ -166,6 +183,7 @@ class WindowTest : public ::testing::Test {
     TTestClock clock;
     TRecordingSound sound;
     TRecordingNotifier notifier;
+    TRecordingTaskbar taskbar;
     TRecordingSettings settings;
     int32_t draw = 50; // no banner
     int answer = kIdYes;
