@@ -45,7 +45,10 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
     if (ranOut.WhileClosed)
         notice.Body += " while Tarnbell was closed";
     notice.Critical = true;
-    notice.Actions = {{kDefaultNoticeAction, "Show"}, {kResetNoticeAction, "Reset"}};
+    notice.Actions = {{kDefaultNoticeAction, "Show"},
+                      {kResetNoticeAction, "Reset"},
+                      {kRestartNoticeAction, "Restart"},
+                      {kAddMinuteNoticeAction, "+1 min"}};
     return notice;
 }
 
@@ -79,7 +82,13 @@ void AlarmNoticeAction(int32_t index, const std::string& action) {
         Application.Restore();
         Application.BringToFront();
         Application.Activate(); // the user asked for the window
-    } else if (action == kResetNoticeAction && SlotRings(Slots[index])) {
+    } else if (!SlotRings(Slots[index])) {
+        return; // the notice outlived its alarm: the timer has moved on since
+    } else if (action == kResetNoticeAction) {
         ResetTimer(index);
+    } else if (action == kRestartNoticeAction) {
+        RestartTimer(index);
+    } else if (action == kAddMinuteNoticeAction) {
+        AddMinute(index);
     }
 }

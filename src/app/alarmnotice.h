@@ -1,7 +1,8 @@
 // The desktop notice of a ringing timer: one per timer, shown when its alarm is raised and
 // withdrawn when it is reset, so the alarm reaches a user who is looking elsewhere. Its
-// "Reset" action resets the timer as its Reset button does; a click on the notice brings
-// the window to the front.
+// "Reset" action resets the timer as its Reset button does, "Restart" runs it again for
+// its set time and "+1 min" gives it one more minute; a click on the notice brings the
+// window to the front.
 #pragma once
 
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include "desktop/notifier.h"
 
 inline constexpr const char* kResetNoticeAction = "reset";
+inline constexpr const char* kRestartNoticeAction = "restart";
+inline constexpr const char* kAddMinuteNoticeAction = "add-minute";
 
 // When a timer ran out, as its notice tells it: the time of day, the date too when that
 // was a day or more before the notice (the time of day alone names the last 24 hours), and

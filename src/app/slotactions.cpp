@@ -45,6 +45,8 @@ const char* CommandCaption(TSlotCommand command) {
         return "Resume";
     case scReset:
         return "Reset";
+    case scExtend:
+        return "+1 min";
     case scSet:
     case scStart:
         break;
@@ -85,6 +87,18 @@ void EditSlotNote(int32_t index) {
         SetTimerNote(index, *note);
 }
 
+bool CanRestart(const TTimerSlot& slot) {
+    if (slot.Counting)
+        return SlotRings(slot);
+    return slot.LastCommand != scPause && slot.Remaining > 0;
+}
+
+bool CanAddMinute(const TTimerSlot& slot) {
+    if (SlotRings(slot))
+        return true;
+    return (slot.Counting || slot.LastCommand == scPause) && slot.Remaining < kLongestTimeLeft;
+}
+
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
     auto menu = std::make_unique<QMenu>(&parent);
     TTimerSlot& slot = Slots[index];
@@ -95,6 +109,8 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
     };
     add(QString("&") + CommandCaption(RunButtonCommand(slot)), slot.RunButton->isEnabled(),
         [index] { RunTimer(index); });
+    add("Res&tart", CanRestart(slot), [index] { RestartTimer(index); });
+    add("+&1 min", CanAddMinute(slot), [index] { AddMinute(index); });
     menu->addSeparator();
     add("&Set Time…", !slot.Counting, [index] { AskSlotTime(index, ""); });
     add("&Clear", !slot.Counting, [&slot] { ClearSlot(slot); });

@@ -39,7 +39,12 @@ void AskSlotTime(int32_t index, const std::string& typed);
 // Opens the note dialog for slot index and sets the note the user accepts.
 void EditSlotNote(int32_t index);
 
-// The context menu of slot index: the Run button's command, "Set Time…", "Clear", "Note…".
+// Whether RestartTimer and AddMinute would take the slot as it is.
+bool CanRestart(const TTimerSlot& slot);
+bool CanAddMinute(const TTimerSlot& slot);
+
+// The context menu of slot index: the Run button's command, "Restart", "+1 min", "Set
+// Time…", "Clear", "Note…"; a command the timer would refuse is disabled.
 // The menu belongs to parent, the window.
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index);
 

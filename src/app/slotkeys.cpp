@@ -168,6 +168,12 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
         ShowSlotMenu(form, index, FaceCentre(index));
         return true;
     }
+    // "+" is a shifted key on many layouts, so Shift may come with it.
+    if (key.key() == Qt::Key_Plus &&
+        (key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier) {
+        AddMinute(index);
+        return true;
+    }
     if (!Plain(key))
         return false;
     switch (key.key()) {
@@ -199,6 +205,9 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
         return true;
     case Qt::Key_N:
         EditSlotNote(index);
+        return true;
+    case Qt::Key_R:
+        RestartTimer(index);
         return true;
     default:
         break;

@@ -4,6 +4,8 @@
 //
 //   Space, Enter        the Run button's command, when the button is enabled
 //   Escape              Reset, when the timer rings
+//   R                   Restart: a ringing or stopped timer runs again for its set time
+//   +, keypad +         one more minute for a ringing, running or paused timer
 //   Up, Down            one minute more or less     } on a timer that is not counting,
 //   Page Up, Page Down  one hour more or less       } between 0:00 and 5:00, with the
 //                                                     hand-set click

@@ -62,6 +62,10 @@ std::string AnswerText(TCommandAnswer answer) {
         return "The last timer stays!";
     case TCommandAnswer::NotLast:
         return "Only the last timer can be removed!";
+    case TCommandAnswer::NotFinished:
+        return "The timer has not finished!";
+    case TCommandAnswer::NoMoreTime:
+        return "At most 99:59:59 can be left!";
     }
     return "";
 }
@@ -145,4 +149,37 @@ std::vector<TTimerRecord> ListTimers() {
                           slot.SetSeconds, slot.CommentLabel->Caption()});
     }
     return timers;
+}
+
+TCommandAnswer RestartTimer(int32_t index) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    switch (StateOf(slot)) {
+    case TTimerState::Running:
+    case TTimerState::Paused:
+        return TCommandAnswer::NotFinished;
+    case TTimerState::Ringing:
+        ApplySlotCommand(slot, scReset);
+        break;
+    case TTimerState::Stopped:
+        break;
+    }
+    if (slot.Remaining <= 0)
+        return TCommandAnswer::NothingToRun;
+    ApplySlotCommand(slot, scStart);
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer AddMinute(int32_t index) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    TTimerSlot& slot = Slots[index];
+    const TTimerState state = StateOf(slot);
+    if (state == TTimerState::Stopped)
+        return TCommandAnswer::NotStarted;
+    if (state != TTimerState::Ringing && slot.Remaining >= kLongestTimeLeft)
+        return TCommandAnswer::NoMoreTime;
+    ApplySlotCommand(slot, scExtend);
+    return TCommandAnswer::Taken;
 }

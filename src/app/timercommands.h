@@ -13,6 +13,15 @@
 //   Paused                                  Run, Resume, Reset,   Pause
 //                                           Set, Note
 //   Ringing                                 Run, Reset, Note      Pause, Resume, Set
+//
+// Restart and AddMinute, each one step for the moment a timer has rung:
+//
+//   state                                   taken                 refused
+//   Stopped at 0:00                                               Restart, AddMinute
+//   Stopped with a time set                 Restart               AddMinute
+//   Running                                 AddMinute             Restart
+//   Paused                                  AddMinute             Restart
+//   Ringing                                 Restart, AddMinute
 #pragma once
 
 #include <cstdint>
@@ -25,12 +34,14 @@ enum class TCommandAnswer : uint8_t {
     NothingToRun, // stopped with no time set
     NotRunning,   // a pause of a timer that is not counting down
     NotPaused,
-    NotStarted, // a reset of a stopped timer
-    Counting,   // a change of a timer that is counting, or of the last one, to remove it
-    BadTime,    // hours beyond 0..99, minutes or seconds beyond 0..59
-    Full,       // a sixth timer
-    OnlyTimer,  // the one timer left is never removed
-    NotLast,    // only the last timer of the row can be removed
+    NotStarted,  // a reset of a stopped timer
+    Counting,    // a change of a timer that is counting, or of the last one, to remove it
+    BadTime,     // hours beyond 0..99, minutes or seconds beyond 0..59
+    Full,        // a sixth timer
+    OnlyTimer,   // the one timer left is never removed
+    NotLast,     // only the last timer of the row can be removed
+    NotFinished, // a restart of a timer that is still running or paused
+    NoMoreTime,  // one more minute for a timer with 99:59:59 left
 };
 
 // Why a command was refused, in a sentence; empty for Taken.
@@ -71,3 +82,12 @@ TCommandAnswer DropTimer(int32_t index);
 
 // The timers in use, in the row's order.
 std::vector<TTimerRecord> ListTimers();
+
+// Reset then Run in one step, for a ringing timer or a stopped one with a time set (a
+// timer reset after its run, or one set and kept since): it runs again for its set time.
+// One that is running or paused is not thrown back, so a stray key loses no run.
+TCommandAnswer RestartTimer(int32_t index);
+// One more minute (scExtend): a ringing timer is silenced and counts down a minute from
+// now, a running one's deadline moves a minute later, a paused one has a minute more left;
+// never past 99:59:59. The set time and its line stay.
+TCommandAnswer AddMinute(int32_t index);

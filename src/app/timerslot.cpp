@@ -71,7 +71,37 @@ int32_t NextWholeSecondIn(std::chrono::nanoseconds left) {
 }
 
 // The digits hold two places for the hours: longer overtime stops at their largest value.
-constexpr int64_t kLongestShownTime = 99 * 3600 + 59 * 60 + 59;
+constexpr int64_t kLongestShownTime = kLongestTimeLeft;
+
+// Shows seconds, at most 99:59:59, on the digit labels.
+void ShowSeconds(TTimerSlot& slot, int64_t seconds) {
+    const int64_t shown = std::min(std::abs(seconds), kLongestShownTime);
+    const int32_t hours = int32_t(shown / 3600);
+    const int32_t minutes = int32_t((shown - 3600 * int64_t(hours)) / 60);
+    SetSlotDigits(slot, hours, minutes, int32_t(shown - 3600 * int64_t(hours) - 60 * minutes));
+}
+
+// One more minute, up to 99:59:59 left. A ringing timer counts it down from now; a
+// running one keeps the deadline's part of a second, so its ticks stay where they were.
+void Extend(TTimerSlot& slot) {
+    constexpr int32_t kMinute = 60;
+    if (SlotRings(slot)) {
+        if (!SoundMuted())
+            SoundService().Stop(); // the one sound, as scReset stops it
+        WithdrawAlarmNotice(slot);
+        slot.Remaining = kMinute;
+        slot.Deadline = Clock().Now() + std::chrono::seconds(kMinute);
+        slot.CountTimer->SetEnabled(false); // a fresh period: ticks on the new deadline's seconds
+        ShowRunButton(slot, "Pause", kPauseCaptionColour, true);
+    } else if (slot.Counting || slot.LastCommand == scPause) {
+        const int32_t added = std::clamp(kLongestTimeLeft - slot.Remaining, 0, kMinute);
+        slot.Remaining += added;
+        if (slot.Counting)
+            slot.Deadline += std::chrono::seconds(added);
+    }
+    slot.SetMinute = (slot.Remaining % 3600) / 60;
+    ShowSeconds(slot, slot.Remaining);
+}
 
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
@@ -166,11 +196,15 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
         slot.Counting = false;
         break;
+    case scExtend:
+        Extend(slot);
+        break;
     }
     slot.CountTimer->SetEnabled(slot.Counting);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
-    slot.LastCommand = command;
+    if (command != scExtend)
+        slot.LastCommand = command;
     DrawSlotFace(slot);
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
@@ -204,9 +238,7 @@ void CountDown(TTimerSlot& slot) {
     if (const int32_t next = NextWholeSecondIn(left); next != slot.CountTimer->Interval())
         slot.CountTimer->SetNextTick(next);
     const int64_t shown = std::min(std::abs(int64_t(slot.Remaining)), kLongestShownTime);
-    const int32_t hours = int32_t(shown / 3600);
-    const int32_t minutes = int32_t((shown - 3600 * int64_t(hours)) / 60);
-    const int32_t seconds = int32_t(shown - 3600 * int64_t(hours) - 60 * minutes);
+    const int32_t minutes = int32_t(shown % 3600 / 60);
     const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
     if (alarmDue)
         if (Host().WakeBlinkTimer) // first: the first ringing face shows the pulse as it is now
@@ -215,7 +247,7 @@ void CountDown(TTimerSlot& slot) {
         slot.SetMinute = minutes;
         DrawSlotFace(slot); // below zero the blink timer redraws the face
     }
-    SetSlotDigits(slot, hours, minutes, seconds);
+    ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
     NotifyAccessibleValue(slot.ClockImage);
     if (alarmDue)

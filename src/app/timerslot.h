@@ -6,6 +6,11 @@
 //   Paused   (not counting, after scPause)       Run -> scResume -> Running
 //   Ringing  (counting, Remaining <= 0)          Run -> scReset  -> Stopped
 //
+// scExtend gives a timer one more minute and keeps its state, but that a ringing one is
+// silenced and counts down the minute from now: a running one's deadline moves a minute
+// later, a paused one has a minute more left, a stopped one stays as it is. No timer gets
+// more than 99:59:59 left.
+//
 // A running slot keeps a deadline on the platform clock, and every tick takes Remaining
 // from it, the time left rounded up to whole seconds: ticks that come late, after the
 // machine slept or the program starved, apply all the seconds gone at once, so the alarm is
@@ -27,7 +32,17 @@
 #include "platform/imagecontrol.h"
 #include "platform/timer.h"
 
-enum TSlotCommand : uint8_t { scSet = 0, scStart = 1, scPause = 2, scResume = 3, scReset = 4 };
+enum TSlotCommand : uint8_t {
+    scSet = 0,
+    scStart = 1,
+    scPause = 2,
+    scResume = 3,
+    scReset = 4,
+    scExtend = 5, // never kept as LastCommand: the state it leaves is the one it found
+};
+
+// The most time a timer has left, the most its digits show: 99:59:59.
+constexpr int32_t kLongestTimeLeft = 99 * 3600 + 59 * 60 + 59;
 
 // Caption colours of the Run button and colours of the digits.
 constexpr TColor kRunCaptionColour = 0xC08600;

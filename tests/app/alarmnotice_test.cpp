@@ -69,10 +69,14 @@ TEST_P(AlarmNoticeTextTest, NamesTheTimerItsSetTimeAndWhenItRang) {
     EXPECT_EQ(notice.Summary, c.summary);
     EXPECT_EQ(notice.Body, c.body);
     EXPECT_TRUE(notice.Critical);
-    ASSERT_EQ(notice.Actions.size(), 2u);
+    ASSERT_EQ(notice.Actions.size(), 4u);
     EXPECT_EQ(notice.Actions[0].Key, kDefaultNoticeAction);
     EXPECT_EQ(notice.Actions[1].Key, kResetNoticeAction);
     EXPECT_EQ(notice.Actions[1].Label, "Reset");
+    EXPECT_EQ(notice.Actions[2].Key, kRestartNoticeAction);
+    EXPECT_EQ(notice.Actions[2].Label, "Restart");
+    EXPECT_EQ(notice.Actions[3].Key, kAddMinuteNoticeAction);
+    EXPECT_EQ(notice.Actions[3].Label, "+1 min");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AlarmNoticeTextTest, ::testing::ValuesIn(kNoticeTexts),
@@ -159,6 +163,45 @@ TEST_F(AlarmNoticeTest, ResetActionLeavesATimerThatNoLongerRingsAlone) {
     EXPECT_EQ(SlotCount, 1);
 }
 
+struct NoticeActionCase {
+    const char* action;
+    const char* digits;
+    int32_t remaining;
+    std::chrono::seconds deadline; // from the press
+};
+
+// Restart and +1 min from the notice, as the keys give them: the sound stops, the notice
+// goes, the timer counts down again with its set time and its line kept.
+TEST_F(AlarmNoticeTest, RestartAndOneMoreMinuteActionsRunTheTimerAgain) {
+    const NoticeActionCase cases[] = {
+        {kRestartNoticeAction, "00:02:00", 120, std::chrono::minutes(2)},
+        {kAddMinuteNoticeAction, "00:01:00", 60, std::chrono::minutes(1)}};
+    TurnSoundOn();
+    for (const NoticeActionCase& c : cases) {
+        SetTime(0, 0, 2, 0);
+        ClickRun(0);
+        Tick(0, std::chrono::minutes(2));
+        Tick(0, std::chrono::seconds(5));
+        ASSERT_TRUE(notifier.showing.contains(0)) << c.action;
+        sound.requests.clear();
+        NoticeActionInvoked(0, c.action);
+        const TTimerSlot& slot = Slots[0];
+        EXPECT_TRUE(slot.Counting && !SlotRings(slot)) << c.action;
+        EXPECT_EQ(Digits(0), c.digits) << c.action;
+        EXPECT_EQ(slot.Remaining, c.remaining) << c.action;
+        EXPECT_EQ(slot.Deadline, clock.now + c.deadline) << c.action;
+        EXPECT_EQ(slot.SetLabel->Caption(), "2 min was set for") << c.action;
+        EXPECT_EQ(slot.RunButton->Caption(), "Pause") << c.action;
+        EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}})) << c.action;
+        EXPECT_FALSE(notifier.showing.contains(0)) << c.action;
+        // Pressed again on a notice still on the screen: the timer runs now and is left
+        // alone.
+        NoticeActionInvoked(0, c.action);
+        EXPECT_EQ(slot.Remaining, c.remaining) << c.action;
+        EXPECT_EQ(slot.Deadline, clock.now + c.deadline) << c.action;
+    }
+}
+
 TEST_F(AlarmNoticeTest, ClickOnTheNoticeBringsTheWindowBack) {
     MakeRing(0);
     form->showMinimized();
@@ -234,7 +277,8 @@ TEST_F(AlarmNoticeOverDBusTest, ServiceShowsTheNoticeAndItsResetResetsTheTimer) 
     EXPECT_EQ(call.AppName, "Tarnbell");
     EXPECT_EQ(call.Summary, "Eggs: time is up");
     EXPECT_TRUE(call.Body.startsWith("Set for 7 min, rang at ")) << call.Body.toStdString();
-    EXPECT_EQ(call.Actions, QStringList({"default", "Show", "reset", "Reset"}));
+    EXPECT_EQ(call.Actions, QStringList({"default", "Show", "reset", "Reset", "restart", "Restart",
+                                         "add-minute", "+1 min"}));
     EXPECT_EQ(call.Hints["urgency"].value<uchar>(), 2);
     EXPECT_EQ(call.Timeout, 0);
     sound.requests.clear();
@@ -246,6 +290,28 @@ TEST_F(AlarmNoticeOverDBusTest, ServiceShowsTheNoticeAndItsResetResetsTheTimer) 
     EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !service_->closes.empty(); }));
     EXPECT_EQ(service_->closes, std::vector<uint>({41}));
+}
+
+TEST_F(AlarmNoticeOverDBusTest, ServicesRestartAndOneMoreMinuteRunTheTimerAgain) {
+    TurnSoundOn();
+    MakeRing(0, 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service_->notifies.size() == 1; }));
+    sound.requests.clear();
+    service_->PressAction(41, "add-minute");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SlotRings(Slots[0]); }));
+    EXPECT_EQ(Digits(0), "00:01:00");
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service_->closes.size() == 1; }));
+
+    Tick(0, std::chrono::minutes(1)); // rings again, with a new notice
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service_->notifies.size() == 2; }));
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    service_->PressAction(42, "restart");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !SlotRings(Slots[0]); }));
+    EXPECT_EQ(Digits(0), "00:00:30");
+    EXPECT_TRUE(Slots[0].Counting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service_->closes.size() == 2; }));
+    EXPECT_EQ(service_->closes, std::vector<uint>({41, 42}));
 }
 
 TEST_F(AlarmNoticeOverDBusTest, ResetInTheWindowClosesTheNoticeOnTheService) {

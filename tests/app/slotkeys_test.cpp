@@ -137,6 +137,19 @@ TEST_F(SlotKeysTest, KeysOnAFocusedTimerInEachState) {
         {Stopped, Qt::Key_N, kNone, "00:05:00", Stopped, false, "", true, false},
         {Stopped, Qt::Key_F10, Qt::ShiftModifier, "00:05:00", Stopped, false, "", false, true},
         {Stopped, Qt::Key_Up, Qt::ControlModifier, "00:05:00", Stopped, false, "", false, false},
+        {Stopped, Qt::Key_R, kNone, "00:05:00", Running, false, "", false, false},
+        {Stopped, Qt::Key_Plus, kNone, "00:05:00", Stopped, false, "", false, false},
+        {Running, Qt::Key_R, kNone, "00:04:59", Running, false, "", false, false},
+        {Running, Qt::Key_Plus, kNone, "00:05:59", Running, false, "", false, false},
+        {Running, Qt::Key_Plus, Qt::ShiftModifier, "00:05:59", Running, false, "", false, false},
+        {Running, Qt::Key_Plus, Qt::KeypadModifier, "00:05:59", Running, false, "", false, false},
+        {Running, Qt::Key_Plus, Qt::ControlModifier, "00:04:59", Running, false, "", false, false},
+        {Running, Qt::Key_R, Qt::ControlModifier, "00:04:59", Running, false, "", false, false},
+        {Paused, Qt::Key_R, kNone, "00:04:59", Paused, false, "", false, false},
+        {Paused, Qt::Key_Plus, Qt::KeypadModifier, "00:05:59", Paused, false, "", false, false},
+        {Ringing, Qt::Key_R, kNone, "00:00:01", Running, false, "", false, false},
+        {Ringing, Qt::Key_Plus, kNone, "00:01:00", Running, false, "", false, false},
+        {Ringing, Qt::Key_Plus, Qt::KeypadModifier, "00:01:00", Running, false, "", false, false},
         {Running, Qt::Key_Space, kNone, "00:04:59", Paused, false, "", false, false},
         {Running, Qt::Key_Escape, kNone, "00:04:59", Running, false, "", false, false},
         {Running, Qt::Key_Up, kNone, "00:04:59", Running, false, "", false, false},
@@ -452,10 +465,18 @@ struct MenuCase {
 TEST_F(SlotKeysTest, ContextMenuOffersWhatTheTimerCanDo) {
     using enum State;
     const MenuCase cases[] = {
-        {Stopped, {"&Run", "&Set Time…", "&Clear", "&Note…"}, {true, true, true, true}},
-        {Running, {"&Pause", "&Set Time…", "&Clear", "&Note…"}, {true, false, false, true}},
-        {Paused, {"&Resume", "&Set Time…", "&Clear", "&Note…"}, {true, true, true, true}},
-        {Ringing, {"&Reset", "&Set Time…", "&Clear", "&Note…"}, {true, false, false, true}},
+        {Stopped,
+         {"&Run", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
+         {true, true, false, true, true, true}},
+        {Running,
+         {"&Pause", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
+         {true, false, true, false, false, true}},
+        {Paused,
+         {"&Resume", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
+         {true, false, true, true, true, true}},
+        {Ringing,
+         {"&Reset", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
+         {true, true, true, false, false, true}},
     };
     for (const MenuCase& c : cases) {
         Make(c.state);
@@ -472,20 +493,37 @@ TEST_F(SlotKeysTest, ContextMenuOffersWhatTheTimerCanDo) {
         EXPECT_EQ(enabled, c.enabled) << Name(c.state);
     }
     SetTime(0, 0, 0, 0);
-    EXPECT_FALSE(MakeSlotMenu(*form, 0)->actions().front()->isEnabled()); // nothing to run
+    const std::unique_ptr<QMenu> atZero = MakeSlotMenu(*form, 0);
+    EXPECT_FALSE(atZero->actions().at(0)->isEnabled()); // nothing to run
+    EXPECT_FALSE(atZero->actions().at(1)->isEnabled()); // nor to restart
+    SetTime(0, 99, 59, 59);
+    ClickRun(0);
+    EXPECT_FALSE(MakeSlotMenu(*form, 0)->actions().at(2)->isEnabled()); // 99:59:59 left
 }
 
 TEST_F(SlotKeysTest, ContextMenuItemsAct) {
     Make(State::Paused);
-    MakeSlotMenu(*form, 0)->actions().at(3)->trigger(); // Clear
+    MakeSlotMenu(*form, 0)->actions().at(2)->trigger(); // +1 min
+    EXPECT_EQ(Digits(0), "00:05:59");
+    EXPECT_EQ(StateOf(Slots[0]), State::Paused);
+    MakeSlotMenu(*form, 0)->actions().at(5)->trigger(); // Clear
     EXPECT_EQ(Digits(0), "00:00:00");
     EXPECT_EQ(StateOf(Slots[0]), State::Stopped);
-    MakeSlotMenu(*form, 0)->actions().at(2)->trigger(); // Set Time…
+    MakeSlotMenu(*form, 0)->actions().at(4)->trigger(); // Set Time…
     EXPECT_EQ(Digits(0), "00:07:00");
     MakeSlotMenu(*form, 0)->actions().at(0)->trigger(); // Run
     EXPECT_EQ(StateOf(Slots[0]), State::Running);
-    MakeSlotMenu(*form, 0)->actions().at(5)->trigger(); // Note…
+    MakeSlotMenu(*form, 0)->actions().at(7)->trigger(); // Note…
     EXPECT_EQ(noteDialogs.size(), 1u);
+    Make(State::Ringing);
+    MakeSlotMenu(*form, 0)->actions().at(1)->trigger(); // Restart
+    EXPECT_EQ(Digits(0), "00:00:01");
+    EXPECT_EQ(StateOf(Slots[0]), State::Running);
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+    Make(State::Ringing);
+    MakeSlotMenu(*form, 0)->actions().at(2)->trigger(); // +1 min
+    EXPECT_EQ(Digits(0), "00:01:00");
+    EXPECT_EQ(StateOf(Slots[0]), State::Running);
 }
 
 // A right press on the face sets the time as any button does; only the Menu key opens

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/slotlist.h"
+#include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "window_fixture.h"
 
@@ -18,7 +19,7 @@ using enum TTimerState;
 
 // The states a timer is put in before a command: the second of two, so that it is the last
 // one and may be removed.
-enum class TStart : uint8_t { StoppedAtZero, Set, Running, Paused, Ringing, Missing };
+enum class TStart : uint8_t { StoppedAtZero, Set, Running, Paused, Ringing, AfterRun, Missing };
 
 constexpr int32_t kTimer = 1;
 
@@ -40,6 +41,8 @@ const auto kReset = [](int32_t i) { return ResetTimer(i); };
 const auto kSet = [](int32_t i) { return SetTimer(i, 0, 2, 0); };
 const auto kNote = [](int32_t i) { return SetTimerNote(i, "  Tea "); };
 const auto kDrop = [](int32_t i) { return DropTimer(i); };
+const auto kRestart = [](int32_t i) { return RestartTimer(i); };
+const auto kAddMinute = [](int32_t i) { return AddMinute(i); };
 
 class TimerCommandsTest : public WindowTest, public ::testing::WithParamInterface<CommandCase> {
   protected:
@@ -67,6 +70,12 @@ class TimerCommandsTest : public WindowTest, public ::testing::WithParamInterfac
             break;
         case TStart::Ringing:
             MakeRing(kTimer);
+            break;
+        case TStart::AfterRun:
+            SetTime(kTimer, 0, 5, 0);
+            ClickRun(kTimer);
+            Tick(kTimer);
+            ResetTimer(kTimer);
             break;
         case TStart::Missing:
             return kTimer + 1;
@@ -141,7 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"remove_running", TStart::Running, kDrop, Counting, Running, 299},
         CommandCase{"remove_paused", TStart::Paused, kDrop, Taken, std::nullopt},
         CommandCase{"remove_ringing", TStart::Ringing, kDrop, Counting, Ringing, 0},
-        CommandCase{"remove_missing", TStart::Missing, kDrop, NoSuchTimer, Stopped, 0}),
+        CommandCase{"remove_missing", TStart::Missing, kDrop, NoSuchTimer, Stopped, 0},
+        CommandCase{"run_after_run", TStart::AfterRun, kRun, Taken, Running, 300},
+        CommandCase{"restart_stopped_at_zero", TStart::StoppedAtZero, kRestart, NothingToRun, Stopped, 0},
+        CommandCase{"restart_set", TStart::Set, kRestart, Taken, Running, 300},
+        CommandCase{"restart_running", TStart::Running, kRestart, NotFinished, Running, 299},
+        CommandCase{"restart_paused", TStart::Paused, kRestart, NotFinished, Paused, 299},
+        CommandCase{"restart_ringing", TStart::Ringing, kRestart, Taken, Running, 1},
+        CommandCase{"restart_after_run", TStart::AfterRun, kRestart, Taken, Running, 300},
+        CommandCase{"restart_missing", TStart::Missing, kRestart, NoSuchTimer, Stopped, 0},
+        CommandCase{"add_minute_stopped_at_zero", TStart::StoppedAtZero, kAddMinute, NotStarted, Stopped, 0},
+        CommandCase{"add_minute_set", TStart::Set, kAddMinute, NotStarted, Stopped, 300},
+        CommandCase{"add_minute_running", TStart::Running, kAddMinute, Taken, Running, 359},
+        CommandCase{"add_minute_paused", TStart::Paused, kAddMinute, Taken, Paused, 359},
+        CommandCase{"add_minute_ringing", TStart::Ringing, kAddMinute, Taken, Running, 60},
+        CommandCase{"add_minute_after_run", TStart::AfterRun, kAddMinute, NotStarted, Stopped, 300},
+        CommandCase{"add_minute_missing", TStart::Missing, kAddMinute, NoSuchTimer, Stopped, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -216,9 +240,200 @@ TEST_F(TimerCommandsEdgeTest, EveryRefusalSaysWhy) {
     EXPECT_EQ(AnswerText(Taken), "");
     EXPECT_EQ(AnswerText(Counting), "The timer is counting!");
     EXPECT_EQ(AnswerText(Full), "There can be only 5 timers!");
-    for (const TCommandAnswer answer : {NoSuchTimer, NothingToRun, NotRunning, NotPaused,
-                                        NotStarted, BadTime, OnlyTimer, NotLast})
+    for (const TCommandAnswer answer :
+         {NoSuchTimer, NothingToRun, NotRunning, NotPaused, NotStarted, BadTime, OnlyTimer, NotLast,
+          NotFinished, NoMoreTime})
         EXPECT_FALSE(AnswerText(answer).empty()) << int(answer);
+}
+
+// What a test can see of timer 0 and of the program around it, the wall-clock deadline of
+// timers.dat aside (the real wall clock runs on between two windows).
+struct TSeen {
+    std::string digits;
+    std::vector<TColor> digitColours;
+    std::string setLine;
+    std::string runCaption;
+    TColor runColour = 0;
+    bool runEnabled = false;
+    int32_t remaining = 0;
+    bool counting = false;
+    bool alarmFired = false;
+    TSlotCommand lastCommand = scSet;
+    std::chrono::nanoseconds deadline{0};
+    bool ticking = false;
+    std::vector<uint8_t> face;
+    std::string title;
+    std::vector<TSoundRequest> sounds;
+    bool noticeShown = false;
+    TKeptSlot kept;
+    bool operator==(const TSeen&) const = default;
+};
+
+enum class TWay : uint8_t { Restart, ResetThenRun };
+
+class RestartTest : public WindowTest {
+  protected:
+    // A fresh window at the same moment, timer 0 put in start, then restarted either way.
+    TSeen Restarted(TStart start, TWay way, bool tickAfter) {
+        form.reset();
+        clock.now = std::chrono::hours(100);
+        MakeWindow();
+        TurnSoundOn();
+        SetTime(0, 0, 0, 5);
+        if (start == TStart::Ringing) {
+            ClickRun(0);
+            Tick(0, std::chrono::seconds(7)); // two seconds of overtime
+        } else if (start == TStart::AfterRun) {
+            ClickRun(0);
+            Tick(0);
+            ResetTimer(0);
+        }
+        sound.requests.clear();
+        if (way == TWay::Restart) {
+            EXPECT_EQ(RestartTimer(0), Taken);
+        } else {
+            if (start == TStart::Ringing) {
+                EXPECT_EQ(ResetTimer(0), Taken);
+            }
+            EXPECT_EQ(RunTimer(0), Taken);
+        }
+        if (tickAfter)
+            Tick(0);
+        const TTimerSlot& slot = Slots[0];
+        TSeen seen{Digits(0),
+                   {slot.HoursLabel->FontColor(), slot.MinutesLabel->FontColor(),
+                    slot.SecondsLabel->FontColor()},
+                   slot.SetLabel->Caption(),
+                   slot.RunButton->Caption(),
+                   slot.RunButton->FontColor(),
+                   slot.RunButton->isEnabled(),
+                   slot.Remaining,
+                   slot.Counting,
+                   slot.AlarmFired,
+                   slot.LastCommand,
+                   slot.Deadline,
+                   slot.CountTimer->Enabled(),
+                   std::vector<uint8_t>(slot.Face.Bits, slot.Face.Bits + slot.Face.ImageSize),
+                   Application.Title(),
+                   sound.requests,
+                   notifier.showing.contains(0),
+                   KeptSlot(slot)};
+        seen.kept.Deadline = {};
+        return seen;
+    }
+};
+
+TEST_F(RestartTest, RestartLeavesEverythingAsResetThenRunWould) {
+    for (const TStart start : {TStart::Ringing, TStart::AfterRun, TStart::Set}) {
+        for (const bool tickAfter : {false, true}) {
+            const TSeen restarted = Restarted(start, TWay::Restart, tickAfter);
+            const TSeen resetAndRun = Restarted(start, TWay::ResetThenRun, tickAfter);
+            EXPECT_TRUE(restarted == resetAndRun) << int(start) << (tickAfter ? " ticked" : "");
+            EXPECT_EQ(restarted.digits, tickAfter ? "00:00:04" : "00:00:05");
+            EXPECT_EQ(restarted.title, tickAfter ? "00:00:04" : "Tarnbell");
+            EXPECT_EQ(restarted.runCaption, "Pause");
+            EXPECT_FALSE(restarted.noticeShown);
+        }
+    }
+    // The ringing timer's sound is stopped once, the others' left alone.
+    EXPECT_EQ(Restarted(TStart::Ringing, TWay::Restart, false).sounds,
+              std::vector<TSoundRequest>({{"", 0, true}}));
+    EXPECT_TRUE(Restarted(TStart::AfterRun, TWay::Restart, false).sounds.empty());
+}
+
+class AddMinuteTest : public TimerCommandsEdgeTest {
+  protected:
+    void SetUp() override {
+        TimerCommandsEdgeTest::SetUp();
+        TurnSoundOn();
+    }
+};
+
+TEST_F(AddMinuteTest, RingingTimerIsSilencedAndCountsDownAMinuteFromNow) {
+    SetTime(0, 0, 0, 5);
+    ClickRun(0);
+    Tick(0, std::chrono::seconds(8)); // three seconds of overtime, in red
+    ASSERT_TRUE(notifier.showing.contains(0));
+    sound.requests.clear();
+    EXPECT_EQ(AddMinute(0), Taken);
+    const TTimerSlot& slot = Slots[0];
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>({{"", 0, true}}));
+    EXPECT_FALSE(notifier.showing.contains(0));
+    EXPECT_EQ(Digits(0), "00:01:00");
+    EXPECT_EQ(slot.SecondsLabel->FontColor(), kDigitColour);
+    EXPECT_EQ(slot.SetLabel->Caption(), "5 sec was set for");
+    EXPECT_EQ(ListTimers()[0], (TTimerRecord{0, Running, 60, 0, 0, 5, "???"}));
+    EXPECT_EQ(slot.RunButton->Caption(), "Pause");
+    EXPECT_EQ(slot.Deadline, clock.now + std::chrono::seconds(60));
+    EXPECT_EQ(slot.CountTimer->CurrentPeriod(), 1000) << "a fresh period to the new deadline";
+    Tick(0);
+    EXPECT_EQ(Digits(0), "00:00:59");
+    Tick(0, std::chrono::seconds(59));
+    EXPECT_TRUE(SlotRings(slot)) << "it rings again a minute later";
+    EXPECT_TRUE(notifier.showing.contains(0));
+    EXPECT_EQ(AddMinute(0), Taken) << "and takes another minute";
+    EXPECT_EQ(Digits(0), "00:01:00");
+    EXPECT_EQ(slot.SetLabel->Caption(), "5 sec was set for");
+}
+
+TEST_F(AddMinuteTest, RunningTimersDeadlineMovesAMinuteAndItsTicksStayOnItsSeconds) {
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    Tick(0, std::chrono::milliseconds(1500)); // 298.5 s left
+    const std::chrono::nanoseconds deadline = Slots[0].Deadline;
+    const int32_t period = Slots[0].CountTimer->CurrentPeriod();
+    EXPECT_EQ(Digits(0), "00:04:59");
+    EXPECT_EQ(AddMinute(0), Taken);
+    EXPECT_EQ(AddMinute(0), Taken) << "repeatable";
+    EXPECT_EQ(Slots[0].Deadline, deadline + std::chrono::minutes(2));
+    EXPECT_EQ(Slots[0].CountTimer->CurrentPeriod(), period);
+    EXPECT_EQ(Digits(0), "00:06:59");
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "5 min was set for");
+    Tick(0, std::chrono::milliseconds(500)); // 418 s left, whole
+    EXPECT_EQ(Digits(0), "00:06:58");
+    EXPECT_EQ(Application.Title(), "00:06:58");
+}
+
+TEST_F(AddMinuteTest, PausedTimerHasAMinuteMoreLeftAndStaysPaused) {
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    Tick(0);
+    ClickRun(0);
+    EXPECT_EQ(AddMinute(0), Taken);
+    EXPECT_EQ(ListTimers()[0], (TTimerRecord{0, Paused, 359, 0, 5, 0, "???"}));
+    EXPECT_EQ(Digits(0), "00:05:59");
+    EXPECT_FALSE(Slots[0].CountTimer->Enabled());
+    ClickRun(0);
+    EXPECT_EQ(Slots[0].Deadline, clock.now + std::chrono::seconds(359));
+}
+
+TEST_F(AddMinuteTest, NoTimerGoesPast99Hours59Minutes59SecondsLeft) {
+    struct CapCase {
+        int32_t minutes, seconds;
+        TCommandAnswer answer;
+        const char* digits;
+    };
+    const CapCase cases[] = {
+        {58, 0, Taken, "99:59:00"}, {59, 0, Taken, "99:59:59"}, {59, 59, NoMoreTime, "99:59:59"}};
+    for (const bool paused : {false, true}) {
+        for (const CapCase& c : cases) {
+            SetTime(0, 99, c.minutes, c.seconds);
+            ClickRun(0);
+            if (paused)
+                ClickRun(0);
+            const std::chrono::nanoseconds deadline = Slots[0].Deadline;
+            EXPECT_EQ(AddMinute(0), c.answer) << c.minutes << ":" << c.seconds;
+            EXPECT_EQ(Digits(0), c.digits) << c.minutes << ":" << c.seconds;
+            EXPECT_LE(Slots[0].Remaining, 359999);
+            if (!paused) {
+                EXPECT_EQ(Slots[0].Deadline - deadline,
+                          std::chrono::seconds(Slots[0].Remaining -
+                                               (99 * 3600 + c.minutes * 60 + c.seconds)));
+            }
+            ResetTimer(0);
+        }
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 } // namespace

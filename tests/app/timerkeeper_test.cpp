@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "app/slotlist.h"
+#include "app/timercommands.h"
 #include "support/specialfiles.h"
 #include "window_fixture.h"
 
@@ -407,6 +408,26 @@ TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
     form->MI_TimerAddClick();
     EXPECT_EQ(File()[0],
               (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???"}));
+}
+
+// One more minute moves the deadline the file keeps, and the timer comes back with it.
+TEST_F(KeepTest, OneMoreMinuteIsKeptAsTheMovedDeadline) {
+    Start();
+    SetTime(0, 0, 25, 0);
+    ClickRun(0);
+    Tick(0, seconds(10));
+    ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken);
+    EXPECT_EQ(File()[0],
+              (TKeptSlot{TKeptState::Running, 0, 25, 0, 0, kClosed + minutes(26), "???"}));
+    Restart(seconds(90));
+    EXPECT_EQ(Digits(0), "00:24:20");
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "25 min was set for");
+
+    MakeRing(0, 30);
+    Tick(0, seconds(5));
+    ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken); // a minute from now, 135 s after the run
+    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running, 0, 0, 30, 0,
+                                    kClosed + seconds(135) + minutes(1), "???"}));
 }
 
 // ---- Deadlines far off ----
