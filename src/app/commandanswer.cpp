@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/timetext.h"
+
 namespace {
 
 std::string Clock(int32_t seconds) {
@@ -38,6 +40,18 @@ TInstanceReply OnTimer(const TCommandLine& command, TCommandAnswer answer) {
                                 (answer == TCommandAnswer::NoSuchTimer
                                      ? std::string("there is no such timer in use")
                                      : AnswerText(answer)));
+}
+
+TServiceAnswer OnBusTimer(int32_t number, TCommandAnswer answer) {
+    switch (answer) {
+    case TCommandAnswer::Taken:
+        return {};
+    case TCommandAnswer::NoSuchTimer:
+        return {TServiceAnswer::InvalidArgs,
+                "There is no timer " + std::to_string(number) + " in use."};
+    default:
+        return {TServiceAnswer::Refused, AnswerText(answer)};
+    }
 }
 
 } // namespace
@@ -91,4 +105,46 @@ TInstanceReply AnswerWords(const std::vector<std::string>& words) {
     std::vector<std::string> line{"tarnbell"};
     line.insert(line.end(), words.begin(), words.end());
     return CarryOut(ReadCommandLine(line));
+}
+
+TServiceAnswer TAppTimerService::Start(const std::string& time, const std::string& note,
+                                       int32_t& number) {
+    const TTimeReading reading = ReadTypedTime(time);
+    if (!reading.Time)
+        return {TServiceAnswer::InvalidArgs, "Cannot read the time '" +
+                                                 OneLine(time.substr(0, kLongestTypedTime)) +
+                                                 "': " + reading.Words};
+    int32_t index = 0;
+    const TCommandAnswer answer = StartFreeTimer(reading.Time->Hours, reading.Time->Minutes,
+                                                 reading.Time->Seconds, OneLine(note), index);
+    if (answer == TCommandAnswer::NothingToRun)
+        return {TServiceAnswer::InvalidArgs, "A timer cannot start at 0:00."};
+    if (answer == TCommandAnswer::Full)
+        return {TServiceAnswer::Refused,
+                "No timer is free: all five are in use and none is stopped at 0:00."};
+    if (answer != TCommandAnswer::Taken)
+        return {TServiceAnswer::InvalidArgs, AnswerText(answer)};
+    number = index + 1;
+    return {};
+}
+
+TServiceAnswer TAppTimerService::Pause(int32_t number) {
+    return OnBusTimer(number, PauseTimer(number - 1));
+}
+
+TServiceAnswer TAppTimerService::Resume(int32_t number) {
+    return OnBusTimer(number, ResumeTimer(number - 1));
+}
+
+TServiceAnswer TAppTimerService::Reset(int32_t number) {
+    return OnBusTimer(number, ResetTimer(number - 1));
+}
+
+std::vector<TServiceTimer> TAppTimerService::List() {
+    std::vector<TServiceTimer> timers;
+    for (const TTimerRecord& timer : ListTimers())
+        timers.push_back({timer.Index + 1, StateName(timer.State), timer.Remaining,
+                          timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds,
+                          timer.Note});
+    return timers;
 }

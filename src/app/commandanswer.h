@@ -16,6 +16,7 @@
 #include "app/commandline.h"
 #include "app/timercommands.h"
 #include "desktop/singleinstance.h"
+#include "desktop/timerservice.h"
 
 // Exit status of a command the timers refuse, and of one that finds no running copy.
 inline constexpr int kRefusedStatus = 1;
@@ -29,3 +30,14 @@ TInstanceReply CarryOut(const TCommandLine& command);
 
 // The running copy's answer to the words a later start sent: read as its command line.
 TInstanceReply AnswerWords(const std::vector<std::string>& words);
+
+// The timers as the session bus reaches them, through the same timer commands.
+class TAppTimerService final : public TTimerService {
+  public:
+    TServiceAnswer Start(const std::string& time, const std::string& note,
+                         int32_t& number) override;
+    TServiceAnswer Pause(int32_t number) override;
+    TServiceAnswer Resume(int32_t number) override;
+    TServiceAnswer Reset(int32_t number) override;
+    std::vector<TServiceTimer> List() override;
+};

@@ -100,14 +100,9 @@ TCommandLine Refused(TCommandLine command, std::string error) {
     return command;
 }
 
-// The note's words joined by spaces; a tab or a line break in them would split the list's
-// lines, so every control character becomes a space.
+// The note's words joined by spaces.
 std::string NoteOf(const QStringList& words) {
-    std::string note = Local(words.join(' '));
-    for (char& c : note)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    return note;
+    return OneLine(Local(words.join(' ')));
 }
 
 TCommandLine WithTime(TCommandLine command, const QString& text, const QStringList& note) {
@@ -200,6 +195,13 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
 
 TCommandLine ReadCommandLine(int argc, const char* const* argv) {
     return ReadCommandLine(std::vector<std::string>(argv, argv + argc));
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    return text;
 }
 
 std::string HelpText(const std::string& program) {

@@ -54,6 +54,10 @@ inline constexpr int kBadUsageStatus = 2;
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 TCommandLine ReadCommandLine(int argc, const char* const* argv);
 
+// text with every control character, a tab or a line break among them, made a space: a
+// note so never splits the lines of a list.
+std::string OneLine(std::string text);
+
 std::string HelpText(const std::string& program);
 std::string VersionText(); // "Tarnbell 1.1"
 

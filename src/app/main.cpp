@@ -23,6 +23,7 @@
 #include "desktop/notifier.h"
 #include "desktop/singleinstance.h"
 #include "desktop/systemend.h"
+#include "desktop/timerservice.h"
 #include "platform/application.h"
 #include "platform/fontsahead.h"
 #include "platform/savefile.h"
@@ -107,6 +108,12 @@ int main(int argc, char** argv) {
         mainWindow->activateWindow(); // the user asked for it by starting the program
     });
     instance.SetCommandHandler(AnswerWords);
+    // The first copy offers its timers on the session bus as well; without a bus it runs
+    // as before.
+    TAppTimerService timerService;
+    TTimerBusObject busTimers(timerService);
+    if (QDBusConnection bus = QDBusConnection::sessionBus(); bus.isConnected())
+        busTimers.Register(bus, kAppId);
     mainWindow->show();
     // The command this start brought, carried out on the timers the window restored.
     if (command.Action == caStart)
