@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
     TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",
                                 [] { return QDBusConnection::sessionBus(); });
     ReplaceLauncherSender(&taskbar);
+    // Made before the window, which may report its timers while it goes.
+    TAppTimerService timerService;
+    TTimerBusObject busTimers(timerService);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();
@@ -110,10 +113,11 @@ int main(int argc, char** argv) {
     instance.SetCommandHandler(AnswerWords);
     // The first copy offers its timers on the session bus as well; without a bus it runs
     // as before.
-    TAppTimerService timerService;
-    TTimerBusObject busTimers(timerService);
-    if (QDBusConnection bus = QDBusConnection::sessionBus(); bus.isConnected())
+    if (QDBusConnection bus = QDBusConnection::sessionBus(); bus.isConnected()) {
         busTimers.Register(bus, kAppId);
+        busTimers.Watch(timerService.List());
+        ReplaceTimersWatcher([&] { busTimers.Watch(timerService.List()); });
+    }
     mainWindow->show();
     // The command this start brought, carried out on the timers the window restored.
     if (command.Action == caStart)

@@ -33,7 +33,9 @@ TTimerBusObject::TTimerBusObject(TTimerService& service, QObject* parent)
 }
 
 bool TTimerBusObject::Register(QDBusConnection connection, const QString& busName) {
-    if (!connection.registerObject(kTimerServicePath, this, QDBusConnection::ExportAllSlots)) {
+    if (!connection.registerObject(kTimerServicePath, this,
+                                   QDBusConnection::ExportAllSlots |
+                                       QDBusConnection::ExportAllSignals)) {
         std::fprintf(stderr, "tarnbell: cannot offer the timers on the session bus\n");
         return false;
     }
@@ -43,6 +45,38 @@ bool TTimerBusObject::Register(QDBusConnection connection, const QString& busNam
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool Counts(const std::string& state) {
+    return state == "running" || state == "ringing";
+}
+
+// The state of timer number among timers; "stopped" for one not in use.
+std::string StateOf(const std::vector<TServiceTimer>& timers, int32_t number) {
+    for (const TServiceTimer& timer : timers)
+        if (timer.Number == number)
+            return timer.State;
+    return "stopped";
+}
+
+} // namespace
+
+void TTimerBusObject::Watch(const std::vector<TServiceTimer>& timers) {
+    if (last_) {
+        for (int32_t number = 1; number <= kMostTimers; ++number) {
+            const std::string before = StateOf(*last_, number);
+            const std::string now = StateOf(timers, number);
+            if (!Counts(before) && Counts(now))
+                emit Started(number);
+            if (Counts(before) && !Counts(now))
+                emit Stopped(number);
+            if (before != "ringing" && now == "ringing")
+                emit Rang(number);
+        }
+    }
+    last_ = timers;
 }
 
 void TTimerBusObject::Reply(const TServiceAnswer& answer) {

@@ -5,6 +5,10 @@
 //   Start(s time, s note) -> i number   Pause(i)   Resume(i)   Reset(i)
 //   List() -> a(isiis): number, state, seconds left (below 0 since the alarm), set
 //   seconds, note
+// and its signals say what the timers did, by whatever way they were told:
+//   Started(i number)  began counting down (run or resume)
+//   Stopped(i number)  stopped counting (pause, reset, or removed)
+//   Rang(i number)     its time ran out and its alarm rings
 // A time that does not read or a timer that does not exist gets the error
 // org.freedesktop.DBus.Error.InvalidArgs, a command the timer refuses in its state
 // example.tarnbell.Tarnbell.Error.Refused, each with the reason; nothing changes then.
@@ -18,11 +22,13 @@
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 inline constexpr const char* kTimerServicePath = "/example/tarnbell/Tarnbell";
 inline constexpr const char* kTimerServiceInterface = "example.tarnbell.Tarnbell";
+inline constexpr int32_t kMostTimers = 5; // as many as the window holds
 inline constexpr const char* kRefusedError = "example.tarnbell.Tarnbell.Error.Refused";
 
 // The outcome of a method: done, or an error of a kind with its reason.
@@ -70,6 +76,15 @@ class TTimerBusObject : public QObject, protected QDBusContext {
     // false, with a line on standard error, when either cannot be had.
     bool Register(QDBusConnection connection, const QString& busName);
 
+    // Compares the timers with those of the last call and sends the signals for what
+    // changed; the first call only takes note.
+    void Watch(const std::vector<TServiceTimer>& timers);
+
+  signals:
+    void Started(int number);
+    void Stopped(int number);
+    void Rang(int number);
+
   public slots:
     int Start(const QString& time, const QString& note);
     void Pause(int number);
@@ -82,4 +97,5 @@ class TTimerBusObject : public QObject, protected QDBusContext {
     void Reply(const TServiceAnswer& answer);
 
     TTimerService& service_;
+    std::optional<std::vector<TServiceTimer>> last_;
 };

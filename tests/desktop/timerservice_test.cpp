@@ -4,6 +4,7 @@
 #include "desktop/timerservice.h"
 
 #include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
@@ -47,6 +48,27 @@ class TFakeTimers final : public TTimerService {
         if (method == "Resume")
             return {TServiceAnswer::Refused, "The timer is not paused!"};
         return {};
+    }
+};
+
+// Hears the object's signals on the caller's connection, as "Started 1".
+class TSignalListener : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TSignalListener(QDBusConnection connection) {
+        for (const char* name : {"Started", "Stopped", "Rang"})
+            listening =
+                listening && connection.connect("", kTimerServicePath, kTimerServiceInterface, name,
+                                                this, SLOT(Take(QDBusMessage)));
+    }
+    bool listening = true;
+    std::vector<std::string> heard;
+
+  public slots:
+    void Take(const QDBusMessage& message) {
+        heard.push_back(message.member().toStdString() + " " +
+                        std::to_string(message.arguments().value(0).toInt()));
     }
 };
 
@@ -144,4 +166,30 @@ TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
     EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start later ", "Pause 7", "Resume 1"}));
 }
 
+// Each change of the timers, whatever made it, is one signal; the first look only takes
+// note of the timers as they are.
+TEST_F(TimerServiceTest, SignalsSayWhatTheTimersDid) {
+    TSignalListener listener(callerBus_);
+    ASSERT_TRUE(listener.listening);
+    using TRow = std::vector<TServiceTimer>;
+    const TRow steps[] = {
+        {{1, "running", 60, 60, ""}},                             // running already
+        {{1, "running", 59, 60, ""}, {2, "running", 30, 30, ""}}, // Started 2
+        {{1, "paused", 59, 60, ""}, {2, "ringing", 0, 30, ""}},   // Stopped 1, Rang 2
+        {{1, "running", 59, 60, ""}, {2, "ringing", -1, 30, ""}}, // Started 1
+        {{1, "stopped", 60, 60, ""}, {2, "stopped", 30, 30, ""}}, // Stopped 1, Stopped 2
+        {{1, "ringing", 0, 60, ""}},                              // Started 1, Rang 1
+        {},                                                       // Stopped 1
+    };
+    for (const TRow& timers : steps)
+        object_->Watch(timers);
+    const std::vector<std::string> expected{"Started 2", "Stopped 1", "Rang 2",
+                                            "Started 1", "Stopped 1", "Stopped 2",
+                                            "Started 1", "Rang 1",    "Stopped 1"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= expected.size(); }, 10000));
+    EXPECT_EQ(listener.heard, expected);
+}
+
 } // namespace
+
+#include "timerservice_test.moc"
