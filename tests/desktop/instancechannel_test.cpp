@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -138,6 +140,39 @@ TEST_F(InstanceChannelTest, AnEmptyCallSummonsAndGetsNoReply) {
 
 TEST_F(InstanceChannelTest, NoCopyListeningIsNoReply) {
     EXPECT_EQ(AskRunningCopy(dir.path() + "/nobody-here", {"--list"}), std::nullopt);
+}
+
+// Another user's program that reaches the socket (here opened up on purpose, as a private
+// directory never is) is shut out before a byte is read: no reply, no command handled.
+TEST_F(InstanceChannelTest, AnotherUsersCallIsClosedUnheard) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can call as another user";
+    const QByteArray path = QFile::encodeName(Socket());
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(path.constData(), 0666), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Only system calls here: the child of a threaded program.
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            _exit(2);
+        send(fd, "--list", 7, MSG_NOSIGNAL);
+        shutdown(fd, SHUT_WR);
+        char byte;
+        _exit(read(fd, &byte, 1) > 0 ? 1 : 0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it was answered, 2: it could not connect";
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST(InstanceChannelWords, TravelAsNulEndedWords) {
