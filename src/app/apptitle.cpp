@@ -4,10 +4,20 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
+
+namespace {
+
+std::function<void()>& TimersWatcher() {
+    static std::function<void()> watcher;
+    return watcher;
+}
+
+} // namespace
 
 std::string FormatClockTime(int32_t seconds) {
     char text[40];
@@ -45,4 +55,10 @@ void ShowTimersOnTaskbar() {
                           slot.Remaining, slot.Counting});
     }
     ShowLauncherProgress(LauncherProgressOf(timers));
+    if (TimersWatcher())
+        TimersWatcher()();
+}
+
+void ReplaceTimersWatcher(std::function<void()> watcher) {
+    TimersWatcher() = std::move(watcher);
 }

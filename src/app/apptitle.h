@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/timerslot.h"
@@ -20,3 +21,7 @@ void ShowShortestTimeLeft(const TTimerSlot& slot);
 // Shows the slots in use on the taskbar entry: after every command and tick, so a ringing
 // or stopped timer shows at once and the bar moves with the seconds.
 void ShowTimersOnTaskbar();
+
+// Puts watcher in place of the one called with the taskbar's showing, after every command
+// and tick (the session bus's signals); an empty one calls nothing.
+void ReplaceTimersWatcher(std::function<void()> watcher);

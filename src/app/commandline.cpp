@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/apptitle.h"
 #include "app/maker.h"
+#include "app/timetext.h"
 
 namespace {
 
@@ -33,17 +35,45 @@ constexpr TQtOption kQtOptions[] = {
 
 // The program's options, in the order the help lists them.
 struct TProgramOption {
-    const char* Short;
+    const char* Short; // empty for none
     const char* Long;
+    const char* Value; // the name of its value; empty for an option without one
     const char* Does;
 };
 
-constexpr TProgramOption kHelpOption{"h", "help", "show this help and leave"};
-constexpr TProgramOption kVersionOption{"v", "version", "show the version and leave"};
-constexpr const TProgramOption* kProgramOptions[] = {&kHelpOption, &kVersionOption};
+constexpr TProgramOption kStartOption{"", "start", "TIME", "start the first free timer at TIME"};
+constexpr TProgramOption kListOption{"", "list", "", "list the timers in use, one a line"};
+constexpr TProgramOption kPauseOption{"", "pause", "N", "pause timer N"};
+constexpr TProgramOption kResumeOption{"", "resume", "N", "resume timer N"};
+constexpr TProgramOption kResetOption{"", "reset", "N", "reset timer N to its set time"};
+constexpr TProgramOption kHelpOption{"h", "help", "", "show this help and leave"};
+constexpr TProgramOption kVersionOption{"v", "version", "", "show the version and leave"};
+constexpr const TProgramOption* kProgramOptions[] = {
+    &kStartOption, &kListOption, &kPauseOption,   &kResumeOption,
+    &kResetOption, &kHelpOption, &kVersionOption,
+};
+
+// The commands for a timer and the actions they are read as.
+struct TTimerOption {
+    const TProgramOption* Option;
+    TCommandAction Action;
+};
+
+constexpr TTimerOption kTimerOptions[] = {
+    {&kStartOption, caStart},   {&kListOption, caList},   {&kPauseOption, caPause},
+    {&kResumeOption, caResume}, {&kResetOption, caReset},
+};
+
+constexpr int32_t kLastTimer = 5; // as many as the window holds
 
 QCommandLineOption MakeOption(const TProgramOption& option) {
-    return QCommandLineOption(QStringList{option.Short, option.Long}, option.Does);
+    QStringList names{option.Long};
+    if (*option.Short)
+        names.prepend(option.Short);
+    QCommandLineOption made(names, option.Does);
+    if (*option.Value)
+        made.setValueName(option.Value);
+    return made;
 }
 
 void SetUp(QCommandLineParser& parser) {
@@ -60,6 +90,52 @@ void SetUp(QCommandLineParser& parser) {
     }
 }
 
+std::string Local(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+TCommandLine Refused(TCommandLine command, std::string error) {
+    command.Action = caRefuse;
+    command.Error = std::move(error);
+    return command;
+}
+
+// The note's words joined by spaces.
+std::string NoteOf(const QStringList& words) {
+    return OneLine(Local(words.join(' ')));
+}
+
+TCommandLine WithTime(TCommandLine command, const QString& text, const QStringList& note) {
+    const std::string typed = Local(text);
+    const TTimeReading reading = ReadTypedTime(typed);
+    const std::string shown =
+        typed.size() > kLongestTypedTime ? typed.substr(0, kLongestTypedTime) + "..." : typed;
+    if (!reading.Time)
+        return Refused(command, "Cannot read the time '" + shown + "': " + reading.Words);
+    const TTypedTime time = *reading.Time;
+    if (time == TTypedTime{})
+        return Refused(command, "A timer cannot start at 0:00.");
+    command.Action = caStart;
+    command.Hours = time.Hours;
+    command.Minutes = time.Minutes;
+    command.Seconds = time.Seconds;
+    command.Note = NoteOf(note);
+    return command;
+}
+
+TCommandLine WithTimer(TCommandLine command, TCommandAction action, const QString& text) {
+    bool number = !text.isEmpty() && text.size() <= 2;
+    for (const QChar c : text)
+        number = number && c >= '0' && c <= '9';
+    const int32_t timer = number ? text.toInt() : 0;
+    if (timer < 1 || timer > kLastTimer)
+        return Refused(command, "No timer '" + Local(text.left(int(kLongestTypedTime))) +
+                                    "': give its number, 1 to " + std::to_string(kLastTimer) + ".");
+    command.Action = action;
+    command.Timer = timer;
+    return command;
+}
+
 std::string ProgramName(const std::vector<std::string>& arguments) {
     const QString name =
         arguments.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(arguments[0])).fileName();
@@ -67,6 +143,14 @@ std::string ProgramName(const std::vector<std::string>& arguments) {
 }
 
 } // namespace
+
+bool IsTimerCommand(TCommandAction action) {
+    return action >= caStart;
+}
+
+bool OnlyAsks(TCommandAction action) {
+    return IsTimerCommand(action) && action != caStart;
+}
 
 TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine command;
@@ -76,17 +160,35 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         line.append(QString::fromLocal8Bit(arguments[i]));
     QCommandLineParser parser;
     SetUp(parser);
-    if (!parser.parse(line)) {
-        command.Action = caRefuse;
-        command.Error = parser.errorText().toStdString();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        command.Action = caRefuse;
-        command.Error = "Unexpected argument '" +
-                        parser.positionalArguments()[0].toLocal8Bit().toStdString() + "'.";
-    } else if (parser.isSet(kHelpOption.Long)) {
+    if (!parser.parse(line))
+        return Refused(command, Local(parser.errorText()));
+    const QStringList words = parser.positionalArguments();
+    const TTimerOption* given = nullptr;
+    for (const TTimerOption& option : kTimerOptions) {
+        if (!parser.isSet(option.Option->Long))
+            continue;
+        if (given)
+            return Refused(command, std::string("Give one command at a time, not --") +
+                                        given->Option->Long + " and --" + option.Option->Long +
+                                        ".");
+        given = &option;
+    }
+    const bool answered = parser.isSet(kHelpOption.Long) || parser.isSet(kVersionOption.Long);
+    const bool takesWords = !answered && (!given || given->Action == caStart);
+    if (!words.isEmpty() && !takesWords)
+        return Refused(command, "Unexpected argument '" + Local(words[0]) + "'.");
+    if (parser.isSet(kHelpOption.Long)) {
         command.Action = caHelp;
     } else if (parser.isSet(kVersionOption.Long)) {
         command.Action = caVersion;
+    } else if (given && given->Action == caStart) {
+        return WithTime(command, parser.value(kStartOption.Long), words);
+    } else if (given && given->Action == caList) {
+        command.Action = caList;
+    } else if (given) {
+        return WithTimer(command, given->Action, parser.value(given->Option->Long));
+    } else if (!words.isEmpty()) {
+        return WithTime(command, words[0], words.mid(1));
     }
     return command;
 }
@@ -95,18 +197,31 @@ TCommandLine ReadCommandLine(int argc, const char* const* argv) {
     return ReadCommandLine(std::vector<std::string>(argv, argv + argc));
 }
 
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    return text;
+}
+
 std::string HelpText(const std::string& program) {
-    std::string text = "Usage: " + program +
-                       " [OPTION]\n"
+    std::string text = "Usage: " + program + " [OPTION]\n  or:  " + program +
+                       " [--start] TIME [NOTE...]\n"
                        "Up to five countdown timers side by side, each set by dragging the hand "
-                       "round a clock face.\n\nOptions:\n";
+                       "round a clock face.\nWith a command, the running copy carries it out; "
+                       "TIME reads as \"25\" (minutes),\n\"1:30\", \"90m\" or \"1h 5m "
+                       "10s\"; timers are counted from 1.\n\nOptions:\n";
     for (const TProgramOption* option : kProgramOptions) {
-        std::string names = std::string("-") + option->Short + ", --" + option->Long;
-        names.resize(std::max<size_t>(names.size() + 2, 18), ' ');
+        std::string names = *option->Short ? std::string("-") + option->Short + ", " : "    ";
+        names += std::string("--") + option->Long;
+        if (*option->Value)
+            names += std::string(" ") + option->Value;
+        names.resize(std::max<size_t>(names.size() + 2, 20), ' ');
         text += "  " + names + option->Does + "\n";
     }
     return text + "\nQt's own options, such as -platform NAME, -display HOST:N or -style NAME, "
-                  "are taken as well.\nSee tarnbell(1) for the keys and the files.\n";
+                  "are taken as well.\nSee tarnbell(1) for the keys, the commands and the "
+                  "files.\n";
 }
 
 std::string VersionText() {
@@ -126,6 +241,11 @@ int AnswerCommandLine(const TCommandLine& command, std::ostream& out, std::ostre
             << " --help' for what it takes.\n";
         return kBadUsageStatus;
     case caRun:
+    case caStart:
+    case caList:
+    case caPause:
+    case caResume:
+    case caReset:
         break;
     }
     return 0;

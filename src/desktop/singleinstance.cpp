@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int kAnswerWaitMs = 1500;
+constexpr int32_t kUnreadableStatus = 2; // as for a command line that cannot be taken
 constexpr int kRetryMs = 50;
 constexpr int kMaxNameTries = 20;
 constexpr const char* kFilesLockName = "/tarnbell.lock";
@@ -71,18 +74,184 @@ std::optional<sockaddr_un> AddressOf(const QString& path) {
     return address;
 }
 
-// True when a copy listens at address; the connection itself is the summons.
-bool Summon(const sockaddr_un& address) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool connected =
-        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return connected;
+constexpr int kReplyWaitMs = 5000;
+
+// Writes all of bytes to fd, a socket; false when it cannot.
+bool SendAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(size_t(sent));
+    }
+    return true;
 }
 
+// Reads fd to its end, giving up after waitMs or beyond limit bytes.
+std::optional<std::string> ReadToEnd(int fd, int waitMs, size_t limit) {
+    std::string bytes;
+    QElapsedTimer waited;
+    waited.start();
+    char chunk[1024];
+    for (;;) {
+        const int left = waitMs - int(waited.elapsed());
+        pollfd wait{fd, POLLIN, 0};
+        if (left <= 0 || poll(&wait, 1, left) <= 0)
+            return std::nullopt;
+        const ssize_t got = read(fd, chunk, sizeof(chunk));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk, size_t(got));
+        if (bytes.size() > limit)
+            return std::nullopt;
+    }
+}
+
+// The copy's reply when one listens at address; the connection itself is the summons.
+std::optional<TInstanceReply> Ask(const sockaddr_un& address,
+                                  const std::vector<std::string>& words) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return std::nullopt;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        close(fd);
+        return std::nullopt;
+    }
+    TInstanceReply reply;
+    if (!words.empty()) {
+        const std::string request = EncodeRequest(words);
+        std::optional<TInstanceReply> answered;
+        if (request.size() <= kLongestRequest && SendAll(fd, request) &&
+            shutdown(fd, SHUT_WR) == 0) {
+            const std::optional<std::string> bytes = ReadToEnd(fd, kReplyWaitMs, 1 << 20);
+            answered = bytes ? DecodeReply(*bytes) : std::nullopt;
+        }
+        reply = answered.value_or(
+            TInstanceReply{1, "",
+                           request.size() > kLongestRequest
+                               ? "tarnbell: the command is too long to send\n"
+                               : "tarnbell: the running copy did not answer the command\n"});
+    }
+    close(fd);
+    return reply;
+}
+
+// Whether the peer at the other end of the socket fd runs as this user.
+bool FromThisUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+// One caller's connection while its request arrives: read as it comes, on the event loop,
+// and dropped when it takes too long.
+class TCall : public QObject {
+  public:
+    TCall(int fd, QObject* parent)
+        : QObject(parent), fd_(fd), readable_(fd, QSocketNotifier::Read) {
+        deadline_.setSingleShot(true);
+        deadline_.start(kRequestWaitMs);
+        connect(&deadline_, &QTimer::timeout, this, &TCall::End);
+    }
+    ~TCall() override {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+
+    QSocketNotifier& Readable() { return readable_; }
+
+    // Reads what has arrived: the request while it comes, whole at its end; nothing else.
+    enum class TRead { More, Whole, TooLong, Broken };
+    TRead Read() {
+        char chunk[1024];
+        for (;;) {
+            const ssize_t got = read(fd_, chunk, sizeof(chunk));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return errno == EAGAIN || errno == EWOULDBLOCK ? TRead::More : TRead::Broken;
+            if (got == 0)
+                return TRead::Whole;
+            bytes_.append(chunk, size_t(got));
+            if (bytes_.size() > kLongestRequest)
+                return TRead::TooLong;
+        }
+    }
+
+    const std::string& Bytes() const { return bytes_; }
+
+    // Replies and ends the call; the reply is small, and a caller that does not read it
+    // loses it rather than holding the window.
+    void Answer(const TInstanceReply& reply) {
+        SendAll(fd_, EncodeReply(reply));
+        End();
+    }
+
+    void End() {
+        readable_.setEnabled(false);
+        deadline_.stop();
+        deleteLater();
+    }
+
+  private:
+    int fd_;
+    QSocketNotifier readable_;
+    QTimer deadline_;
+    std::string bytes_;
+};
+
 } // namespace
+
+std::string EncodeRequest(const std::vector<std::string>& words) {
+    std::string bytes;
+    for (const std::string& word : words)
+        bytes += word + '\0';
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> DecodeRequest(std::string_view bytes) {
+    if (bytes.size() > kLongestRequest || (!bytes.empty() && bytes.back() != '\0'))
+        return std::nullopt;
+    std::vector<std::string> words;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\0');
+        words.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+    }
+    return words;
+}
+
+std::string EncodeReply(const TInstanceReply& reply) {
+    return std::to_string(reply.Status) + '\0' + reply.Out + '\0' + reply.Err;
+}
+
+std::optional<TInstanceReply> DecodeReply(std::string_view bytes) {
+    const size_t first = bytes.find('\0');
+    const size_t second = first == std::string_view::npos ? first : bytes.find('\0', first + 1);
+    if (second == std::string_view::npos || first == 0 || first > 3)
+        return std::nullopt;
+    TInstanceReply reply;
+    for (const char digit : bytes.substr(0, first)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        reply.Status = reply.Status * 10 + (digit - '0');
+    }
+    reply.Out = bytes.substr(first + 1, second - first - 1);
+    reply.Err = bytes.substr(second + 1);
+    return reply;
+}
+
+std::optional<TInstanceReply> AskRunningCopy(const QString& socketPath,
+                                             const std::vector<std::string>& words) {
+    const std::optional<sockaddr_un> address = AddressOf(socketPath);
+    return address ? Ask(*address, words) : std::nullopt;
+}
 
 QString PrivateDirectory(const QString& runtime, const QString& temp) {
     if (!runtime.isEmpty() && IsPrivateDirectory(QFile::encodeName(runtime)))
@@ -127,7 +296,7 @@ TSingleInstance::~TSingleInstance() {
             close(fd);
 }
 
-bool TSingleInstance::Claim() {
+bool TSingleInstance::Claim(const std::vector<std::string>& request) {
     const TLock files = TakeLock(filesLockPath_, 0644, filesLock_);
     if (files == TLock::Unavailable && errno != ENOENT) // no directory: no files to guard yet
         std::fprintf(stderr,
@@ -158,8 +327,10 @@ bool TSingleInstance::Claim() {
     QElapsedTimer waited;
     waited.start();
     while (address) {
-        if (Summon(*address))
+        if (const std::optional<TInstanceReply> reply = Ask(*address, request)) {
+            reply_ = *reply;
             return false;
+        }
         if (waited.elapsed() > kAnswerWaitMs)
             break;
         QThread::msleep(kRetryMs);
@@ -169,6 +340,8 @@ bool TSingleInstance::Claim() {
                  "tarnbell: another copy, perhaps another user's, runs with the files in "
                  "%s but does not answer\n",
                  qPrintable(QFileInfo(filesLockPath_).path()));
+    if (!request.empty())
+        reply_ = {1, "", "tarnbell: the running copy cannot be reached\n"};
     return false;
 }
 
@@ -200,8 +373,40 @@ bool TSingleInstance::listen() {
 
 void TSingleInstance::answer() {
     int fd;
-    while ((fd = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0) {
-        close(fd);
-        emit Summoned();
+    while ((fd = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (FromThisUser(fd))
+            take(fd);
+        else
+            close(fd);
     }
+}
+
+// Reads the call's request as it arrives, then summons or carries it out.
+void TSingleInstance::take(int fd) {
+    auto* call = new TCall(fd, this);
+    connect(&call->Readable(), &QSocketNotifier::activated, call, [this, call] {
+        switch (call->Read()) {
+        case TCall::TRead::More:
+            return;
+        case TCall::TRead::Broken:
+            call->End();
+            return;
+        case TCall::TRead::TooLong:
+            call->Answer({kUnreadableStatus, "", "tarnbell: the command is too long\n"});
+            return;
+        case TCall::TRead::Whole:
+            break;
+        }
+        const std::optional<std::vector<std::string>> words = DecodeRequest(call->Bytes());
+        if (words && words->empty()) {
+            call->End();
+            emit Summoned();
+        } else if (!words) {
+            call->Answer({kUnreadableStatus, "", "tarnbell: the command cannot be read\n"});
+        } else if (!handler_) {
+            call->Answer({1, "", "tarnbell: the running copy takes no commands yet\n"});
+        } else {
+            call->Answer(handler_(*words));
+        }
+    });
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/timetext.h"
 
 namespace {
 
@@ -33,8 +37,8 @@ TEST(CommandLineTest, ReadsWhatIsAsked) {
         {{"-x"}, caRefuse, "Unknown option 'x'."},
         {{"--help=yes"}, caRefuse, "Unexpected value after '--help'."},
         {{"-platform"}, caRefuse, "Missing value after '-platform'."},
-        {{"25"}, caRefuse, "Unexpected argument '25'."},
         {{"--help", "notes.txt"}, caRefuse, "Unexpected argument 'notes.txt'."},
+        {{"--help", "--list"}, caHelp, ""},
     };
     for (const ReadCase& c : cases) {
         std::vector<std::string> line{"/usr/bin/tarnbell"};
@@ -46,6 +50,104 @@ TEST(CommandLineTest, ReadsWhatIsAsked) {
         EXPECT_EQ(command.Action, c.action) << "tarnbell" << shown;
         EXPECT_EQ(command.Error, c.error) << "tarnbell" << shown;
         EXPECT_EQ(command.Program, "tarnbell") << "tarnbell" << shown;
+    }
+}
+
+struct TimerCase {
+    std::vector<std::string> arguments; // after the program
+    TCommandAction action;
+    TTypedTime time; // of caStart
+    const char* note;
+    int32_t timer; // of caPause, caResume, caReset
+    const char* error;
+};
+
+TEST(CommandLineTest, ReadsTheTimersCommands) {
+    const TimerCase cases[] = {
+        {{"25m"}, caStart, {0, 25, 0}, "", 0, ""},
+        {{"25"}, caStart, {0, 25, 0}, "", 0, ""},
+        {{"1:30", "Tea"}, caStart, {1, 30, 0}, "Tea", 0, ""},
+        {{"--start", "90s", "Pasta"}, caStart, {0, 1, 30}, "Pasta", 0, ""},
+        {{"--start=1h 5m 10s", "green", "tea"}, caStart, {1, 5, 10}, "green tea", 0, ""},
+        {{"2m", "a\tb\nc"}, caStart, {0, 2, 0}, "a b c", 0, ""},
+        {{"-platform", "offscreen", "2m", "Tea"}, caStart, {0, 2, 0}, "Tea", 0, ""},
+        {{"--list"}, caList, {}, "", 0, ""},
+        {{"--pause", "1"}, caPause, {}, "", 1, ""},
+        {{"--resume=5"}, caResume, {}, "", 5, ""},
+        {{"--reset", "3"}, caReset, {}, "", 3, ""},
+        // Bad times
+        {{"abc"}, caRefuse, {}, "", 0, "Cannot read the time 'abc': "},
+        {{"0"}, caRefuse, {}, "", 0, "A timer cannot start at 0:00."},
+        {{"--start", "100h"}, caRefuse, {}, "", 0, "Cannot read the time '100h': "},
+        {{"--start", ""}, caRefuse, {}, "", 0, "Cannot read the time '': "},
+        // Missing and bad arguments
+        {{"--start"}, caRefuse, {}, "", 0, "Missing value after '--start'."},
+        {{"--pause"}, caRefuse, {}, "", 0, "Missing value after '--pause'."},
+        {{"--pause", "0"}, caRefuse, {}, "", 0, "No timer '0': give its number, 1 to 5."},
+        {{"--pause", "6"}, caRefuse, {}, "", 0, "No timer '6': give its number, 1 to 5."},
+        {{"--reset", "-1"}, caRefuse, {}, "", 0, "No timer '-1': give its number, 1 to 5."},
+        {{"--resume", "1x"}, caRefuse, {}, "", 0, "No timer '1x': give its number, 1 to 5."},
+        {{"--list", "Tea"}, caRefuse, {}, "", 0, "Unexpected argument 'Tea'."},
+        {{"--pause", "1", "2"}, caRefuse, {}, "", 0, "Unexpected argument '2'."},
+        {{"--list", "--reset", "1"},
+         caRefuse,
+         {},
+         "",
+         0,
+         "Give one command at a time, not --list and --reset."},
+        {{"--stop", "1"}, caRefuse, {}, "", 0, "Unknown option 'stop'."},
+    };
+    for (const TimerCase& c : cases) {
+        std::vector<std::string> line{"tarnbell"};
+        line.insert(line.end(), c.arguments.begin(), c.arguments.end());
+        const TCommandLine command = ReadCommandLine(line);
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " [" + argument + "]";
+        EXPECT_EQ(command.Action, c.action) << "tarnbell" << shown;
+        EXPECT_EQ((TTypedTime{command.Hours, command.Minutes, command.Seconds}), c.time)
+            << "tarnbell" << shown;
+        EXPECT_EQ(command.Note, c.note) << "tarnbell" << shown;
+        EXPECT_EQ(command.Timer, c.timer) << "tarnbell" << shown;
+        EXPECT_EQ(command.Error.substr(0, std::string(c.error).size()), c.error)
+            << "tarnbell" << shown << ": " << command.Error;
+        EXPECT_EQ(command.Error.empty(), std::string(c.error).empty()) << "tarnbell" << shown;
+        EXPECT_EQ(IsTimerCommand(command.Action), c.action >= caStart) << "tarnbell" << shown;
+        if (command.Action == caRefuse) {
+            std::ostringstream out;
+            std::ostringstream err;
+            EXPECT_EQ(AnswerCommandLine(command, out, err), kBadUsageStatus) << shown;
+        }
+    }
+}
+
+// Bytes from the channel are any bytes: each line is read, taken or refused, never more.
+TEST(CommandLineTest, AnyBytesAreReadOrRefused) {
+    uint32_t state = 20251218;
+    auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return state >> 24;
+    };
+    const std::string pieces[] = {"--start", "--list", "--pause", "-", "=",    "1",    "99", ":",
+                                  "h",       "m",      "s",       " ", "\xff", "\xc3", ""};
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<std::string> line{"tarnbell"};
+        const uint32_t count = next() % 6;
+        for (uint32_t i = 0; i < count; ++i) {
+            std::string word;
+            const uint32_t parts = next() % 5;
+            for (uint32_t p = 0; p < parts; ++p)
+                word +=
+                    next() % 2 ? pieces[next() % std::size(pieces)] : std::string(1, char(next()));
+            line.push_back(word);
+        }
+        const TCommandLine command = ReadCommandLine(line);
+        EXPECT_EQ(command.Action == caRefuse, !command.Error.empty());
+        if (command.Action == caStart) {
+            EXPECT_TRUE(command.Hours >= 0 && command.Hours <= 99);
+            EXPECT_TRUE(command.Minutes >= 0 && command.Minutes <= 59);
+            EXPECT_EQ(command.Note.find_first_of("\t\n"), std::string::npos);
+        }
     }
 }
 

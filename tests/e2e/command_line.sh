@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the built program answers --help and --version on standard output and leaves
-# with status 0, and refuses an unknown option or an argument on standard error with status
-# 2, all without a display, and without writing a file or opening the one-instance socket.
+# with status 0, refuses an unknown option or a bad time on standard error with status 2,
+# and says with status 1 that no copy runs for a command that only asks, all without a
+# display, and without writing a file or opening the one-instance socket.
 #   command_line.sh PROGRAM
 set -euo pipefail
 e2e_dir=$(cd "$(dirname "$0")" && pwd)
@@ -34,7 +35,11 @@ cases=(
   "-v|0|^Tarnbell [0-9]+\.[0-9]+$|^$"
   "-platform offscreen --version|0|^Tarnbell |^$"
   "--bogus|2|^$|^tarnbell: Unknown option 'bogus'\.$"
-  "25|2|^$|^tarnbell: Unexpected argument '25'\.$"
+  "abc|2|^$|^tarnbell: Cannot read the time 'abc': "
+  "--pause 9|2|^$|^tarnbell: No timer '9': give its number, 1 to 5\.$"
+  "--list extra|2|^$|^tarnbell: Unexpected argument 'extra'\.$"
+  "--list|1|^$|^tarnbell: Tarnbell is not running$"
+  "--reset 1|1|^$|^tarnbell: Tarnbell is not running$"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r arguments status out_pattern err_pattern <<<"$entry"

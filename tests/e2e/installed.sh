@@ -39,6 +39,8 @@ case "$mode" in
       echo ./usr/share/metainfo/$app_id.metainfo.xml
       for s in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
       echo ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+      echo ./usr/share/bash-completion/completions/tarnbell
+      echo ./usr/share/dbus-1/interfaces/example.tarnbell.Tarnbell.xml
       echo ./usr/share/man/man1/tarnbell.1.gz
       echo ./usr/share/doc/tarnbell/changelog.gz
       echo ./usr/share/doc/tarnbell/copyright

@@ -1,0 +1,101 @@
+// The timers on the session bus: the object /example/tarnbell/Tarnbell with the interface
+// example.tarnbell.Tarnbell, under the bus name of the application id, so that a desktop
+// shortcut or a script reaches the running copy with gdbus or busctl. Its methods mirror the
+// command line; timers are numbered from 1 as the window numbers them:
+//   Start(s time, s note) -> i number   Pause(i)   Resume(i)   Reset(i)
+//   List() -> a(isiis): number, state, seconds left (below 0 since the alarm), set
+//   seconds, note
+// and its signals say what the timers did, by whatever way they were told:
+//   Started(i number)  began counting down (run or resume)
+//   Stopped(i number)  stopped counting (pause, reset, or removed)
+//   Rang(i number)     its time ran out and its alarm rings
+// A time that does not read or a timer that does not exist gets the error
+// org.freedesktop.DBus.Error.InvalidArgs, a command the timer refuses in its state
+// example.tarnbell.Tarnbell.Error.Refused, each with the reason; nothing changes then.
+// The methods reach the timers through TTimerService, which the program gives and tests
+// replace. resources/example.tarnbell.Tarnbell.xml holds the interface's description.
+#pragma once
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kTimerServicePath = "/example/tarnbell/Tarnbell";
+inline constexpr const char* kTimerServiceInterface = "example.tarnbell.Tarnbell";
+inline constexpr int32_t kMostTimers = 5; // as many as the window holds
+inline constexpr const char* kRefusedError = "example.tarnbell.Tarnbell.Error.Refused";
+
+// The outcome of a method: done, or an error of a kind with its reason.
+struct TServiceAnswer {
+    enum TKind { Done, InvalidArgs, Refused };
+    TKind Kind = Done;
+    std::string Why;
+};
+
+// One timer of List.
+struct TServiceTimer {
+    int32_t Number = 0;
+    std::string State; // stopped, running, paused or ringing
+    int32_t Left = 0;
+    int32_t Set = 0;
+    std::string Note;
+};
+
+// The record List marshals, (isiis).
+QDBusArgument& operator<<(QDBusArgument& argument, const TServiceTimer& timer);
+const QDBusArgument& operator>>(const QDBusArgument& argument, TServiceTimer& timer);
+
+class TTimerService {
+  public:
+    virtual ~TTimerService() = default;
+    // number: the timer started, on Done.
+    virtual TServiceAnswer Start(const std::string& time, const std::string& note,
+                                 int32_t& number) = 0;
+    virtual TServiceAnswer Pause(int32_t number) = 0;
+    virtual TServiceAnswer Resume(int32_t number) = 0;
+    virtual TServiceAnswer Reset(int32_t number) = 0;
+    virtual std::vector<TServiceTimer> List() = 0;
+};
+
+Q_DECLARE_METATYPE(TServiceTimer)
+
+class TTimerBusObject : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "example.tarnbell.Tarnbell")
+
+  public:
+    explicit TTimerBusObject(TTimerService& service, QObject* parent = nullptr);
+
+    // Registers the object on connection and, when busName is not empty, takes that name;
+    // false, with a line on standard error, when either cannot be had.
+    bool Register(QDBusConnection connection, const QString& busName);
+
+    // Compares the timers with those of the last call and sends the signals for what
+    // changed; the first call only takes note.
+    void Watch(const std::vector<TServiceTimer>& timers);
+
+  signals:
+    void Started(int number);
+    void Stopped(int number);
+    void Rang(int number);
+
+  public slots:
+    int Start(const QString& time, const QString& note);
+    void Pause(int number);
+    void Resume(int number);
+    void Reset(int number);
+    QList<TServiceTimer> List();
+
+  private:
+    // Sends the answer's error as the reply, when it is one.
+    void Reply(const TServiceAnswer& answer);
+
+    TTimerService& service_;
+    std::optional<std::vector<TServiceTimer>> last_;
+};
