@@ -181,23 +181,25 @@ TCommandAnswer AddMinute(int32_t index) {
     if (state != TTimerState::Ringing && slot.Remaining >= kLongestTimeLeft)
         return TCommandAnswer::NoMoreTime;
     ApplySlotCommand(slot, scExtend);
+    return TCommandAnswer::Taken;
+}
 
-    TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
-                                  const std::string& note, int32_t& index) {
-        if (hours < 0 || hours > 99 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
-            return TCommandAnswer::BadTime;
-        if (hours == 0 && minutes == 0 && seconds == 0)
-            return TCommandAnswer::NothingToRun;
-        int32_t free = 0;
-        while (free < SlotCount &&
-               !(StateOf(Slots[free]) == TTimerState::Stopped && Slots[free].Remaining <= 0))
-            ++free;
-        if (free == SlotCount && AppendTimer() != TCommandAnswer::Taken)
-            return TCommandAnswer::Full;
-        SetTimer(free, hours, minutes, seconds);
-        if (!note.empty())
-            SetTimerNote(free, note);
-        RunTimer(free);
-        index = free;
-        return TCommandAnswer::Taken;
-    }
+TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
+                              const std::string& note, int32_t& index) {
+    if (hours < 0 || hours > 99 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return TCommandAnswer::BadTime;
+    if (hours == 0 && minutes == 0 && seconds == 0)
+        return TCommandAnswer::NothingToRun;
+    int32_t free = 0;
+    while (free < SlotCount &&
+           !(StateOf(Slots[free]) == TTimerState::Stopped && Slots[free].Remaining <= 0))
+        ++free;
+    if (free == SlotCount && AppendTimer() != TCommandAnswer::Taken)
+        return TCommandAnswer::Full;
+    SetTimer(free, hours, minutes, seconds);
+    if (!note.empty())
+        SetTimerNote(free, note);
+    RunTimer(free);
+    index = free;
+    return TCommandAnswer::Taken;
+}

@@ -433,35 +433,36 @@ TEST_F(AddMinuteTest, NoTimerGoesPast99Hours59Minutes59SecondsLeft) {
             ResetTimer(0);
         }
     }
+}
 
-    // A command from outside takes the first timer stopped at 0:00, then a new one, and refuses
-    // when all five are in use, changing nothing.
-    TEST_F(TimerCommandsEdgeTest, StartsTheFirstFreeTimerThenNewOnesUntilTheRowIsFull) {
-        AddTimer();
-        AddTimer();
-        SetTime(0, 0, 5, 0); // set, not free
-        SetTimerNote(2, "old");
-        int32_t index = -1;
-        EXPECT_EQ(StartFreeTimer(0, 2, 0, "Tea", index), Taken);
-        EXPECT_EQ(index, 1);
-        EXPECT_EQ(StartFreeTimer(0, 0, 30, "", index), Taken);
-        EXPECT_EQ(index, 2);
-        EXPECT_EQ(StartFreeTimer(1, 0, 0, "Pasta", index), Taken);
-        EXPECT_EQ(index, 3);
-        const std::vector<TTimerRecord> started = ListTimers();
-        ASSERT_EQ(started.size(), 4U);
-        EXPECT_EQ(started[0], (TTimerRecord{0, Stopped, 300, 0, 5, 0, "???"}));
-        EXPECT_EQ(started[1], (TTimerRecord{1, Running, 120, 0, 2, 0, "Tea"}));
-        EXPECT_EQ(started[2], (TTimerRecord{2, Running, 30, 0, 0, 30, "old"}));
-        EXPECT_EQ(started[3], (TTimerRecord{3, Running, 3600, 1, 0, 0, "Pasta"}));
-        index = -1;
-        EXPECT_EQ(StartFreeTimer(0, 0, 0, "x", index), NothingToRun);
-        EXPECT_EQ(StartFreeTimer(0, 60, 0, "x", index), BadTime);
-        EXPECT_EQ(StartFreeTimer(0, 1, 0, "", index), Taken);
-        EXPECT_EQ(index, 4);
-        EXPECT_EQ(StartFreeTimer(0, 1, 0, "", index), Full);
-        EXPECT_EQ(SlotCount, kSlotCapacity);
-        EXPECT_TRUE(messages.empty());
-    }
+// A command from outside takes the first timer stopped at 0:00, then a new one, and refuses
+// when all five are in use, changing nothing.
+TEST_F(TimerCommandsEdgeTest, StartsTheFirstFreeTimerThenNewOnesUntilTheRowIsFull) {
+    AddTimer();
+    AddTimer();
+    SetTime(0, 0, 5, 0); // set, not free
+    SetTimerNote(2, "old");
+    int32_t index = -1;
+    EXPECT_EQ(StartFreeTimer(0, 2, 0, "Tea", index), Taken);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(StartFreeTimer(0, 0, 30, "", index), Taken);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(StartFreeTimer(1, 0, 0, "Pasta", index), Taken);
+    EXPECT_EQ(index, 3);
+    const std::vector<TTimerRecord> started = ListTimers();
+    ASSERT_EQ(started.size(), 4U);
+    EXPECT_EQ(started[0], (TTimerRecord{0, Stopped, 300, 0, 5, 0, "???"}));
+    EXPECT_EQ(started[1], (TTimerRecord{1, Running, 120, 0, 2, 0, "Tea"}));
+    EXPECT_EQ(started[2], (TTimerRecord{2, Running, 30, 0, 0, 30, "old"}));
+    EXPECT_EQ(started[3], (TTimerRecord{3, Running, 3600, 1, 0, 0, "Pasta"}));
+    index = -1;
+    EXPECT_EQ(StartFreeTimer(0, 0, 0, "x", index), NothingToRun);
+    EXPECT_EQ(StartFreeTimer(0, 60, 0, "x", index), BadTime);
+    EXPECT_EQ(StartFreeTimer(0, 1, 0, "", index), Taken);
+    EXPECT_EQ(index, 4);
+    EXPECT_EQ(StartFreeTimer(0, 1, 0, "", index), Full);
+    EXPECT_EQ(SlotCount, kSlotCapacity);
+    EXPECT_TRUE(messages.empty());
+}
 
 } // namespace
