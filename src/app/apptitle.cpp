@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/panel.h"
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
 
@@ -45,4 +46,5 @@ void ShowTimersOnTaskbar() {
                           slot.Remaining, slot.Counting});
     }
     ShowLauncherProgress(LauncherProgressOf(timers));
+    ShowTimersInPanel();
 }

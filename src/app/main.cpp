@@ -16,6 +16,7 @@
 #include "app/timerkeeper.h"
 #include "desktop/launcherentry.h"
 #include "desktop/notifier.h"
+#include "desktop/panelicon.h"
 #include "desktop/singleinstance.h"
 #include "desktop/systemend.h"
 #include "platform/application.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",
                                 [] { return QDBusConnection::sessionBus(); });
     ReplaceLauncherSender(&taskbar);
+    TQtPanelIcon panelIcon;
+    ReplacePanelIcon(&panelIcon);
     std::unique_ptr<TF_Main> mainWindow;
     try {
         mainWindow = std::make_unique<TF_Main>();
@@ -67,9 +70,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QObject::connect(&instance, &TSingleInstance::Summoned, mainWindow.get(), [&mainWindow] {
-        Application.Restore();
-        mainWindow->raise();
-        mainWindow->activateWindow(); // the user asked for it by starting the program
+        mainWindow->ShowFromPanel(); // the user asked for it by starting the program
     });
     mainWindow->show();
     return EndedBySystem() ? 0 : app.exec();
