@@ -42,8 +42,13 @@ void DrawPanelSpiral(TPixelBuffer& icon, int32_t remaining, bool ringing) {
     FillDisc(icon, centre, radius, ringing ? kPanelAlarmFace : kPanelFace);
     if (remaining <= 0)
         return;
-    const int32_t pen = std::max(2, size / 11);
-    const double pitch = (radius - pen) / kStartAngle;
+    const int32_t widePen = std::max(2, size / 11);
+    const double pitch = (radius - widePen) / kStartAngle;
+    // Within the hour the wide pen shows best; past it the turns must stay apart, so the pen
+    // takes at most half of a turn's spacing.
+    const int32_t pen = remaining <= 3600
+                            ? widePen
+                            : std::clamp(int32_t(pitch * 2 * std::numbers::pi / 2), 1, widePen);
     const double hours = std::min(double(remaining) / 3600, kTurns);
     const double end = kStartAngle - hours * 2 * std::numbers::pi;
     // Steps of about half a pixel along the curve, so the pen leaves no gaps.

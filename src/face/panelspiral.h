@@ -1,8 +1,8 @@
 // The panel icon's picture of one timer: a small round face with the time left as a
 // spiral of one turn per hour, from the rim inwards (five hours fill the face), as the
-// clock face draws it, but with a pen wide enough to be seen at 22 pixels. The face is
-// white, or the alarm's red while the timer rings; outside the disc every pixel is
-// kPanelClear, which the icon shows as transparent.
+// clock face draws it, but with a pen wide enough to be seen at 22 pixels within the hour. The face
+// is white, or the alarm's red while the timer rings; outside the disc every pixel is kPanelClear,
+// which the icon shows as transparent.
 //
 // Pure: the picture depends on the buffer's size and the arguments alone, and needs none
 // of the face's pictures or metrics.
