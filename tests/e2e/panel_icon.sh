@@ -4,7 +4,7 @@
 # program, its icon on in panel.dat, registers its item there, and the item's tooltip
 # reads back over D-Bus with every timer's time and note. Closed while a timer counts, the
 # window goes to the panel and the program runs on; the alarm brings the window back and
-# the tooltip says it rings.
+# the tooltip says it rings; Exit in the icon's menu ends the program.
 #   panel_icon.sh PATH_TO_TARNBELL
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$0" "$@"
@@ -15,12 +15,8 @@ printf '1\n' >"$work/panel.dat"
 printf 'TarnbellTimers=1\nSlotCount=2\nSlot=paused 0:00:06 6 Eggs\nSlot=paused 0:25:00 1499 Tea & milk\n' \
   >"$work/timers.dat"
 
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
-start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
-bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
-wait_for bus_up || fail "the session bus did not start: $(cat "$work/bus.log")"
-
-# One panel along the top with the status tray alone; xfconfd, started by the bus, reads it.
+# One panel along the top with the status tray alone. xfconfd, which reads it, is started
+# by the bus with the bus's environment: the configuration comes first.
 export XDG_CONFIG_HOME="$work/config"
 channels="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
 mkdir -p "$channels"
@@ -45,6 +41,11 @@ cat >"$channels/xfce4-panel.xml" <<'XML'
   </property>
 </channel>
 XML
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
+start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
+bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
+wait_for bus_up || fail "the session bus did not start: $(cat "$work/bus.log")"
+
 start_window_manager
 start_helper xfce4-panel >"$work/panel.log" 2>&1
 watcher() { # PROPERTY: the watcher's property, as gdbus prints it
@@ -78,4 +79,21 @@ kill -0 "$pid" || fail "the program ended when its window was closed"
 wait_for says '1: ringing - Eggs' || fail "the tooltip while it rings reads $(tooltip)"
 back() { xdotool search --all --onlyvisible --pid "$pid" --name 'Tarnbell' | grep -q .; }
 wait_for back || fail "the alarm did not bring the window back from the panel"
-echo "e2e: registered as $item_name$item_path; hidden to the panel, back when the alarm rang"
+
+# The icon's menu at the panel's left end, a window of the panel's; its last item, Exit,
+# ends the program.
+all_windows() { xdotool search --all --onlyvisible --name '' 2>/dev/null | wc -l; }
+before=$(all_windows)
+xdotool mousemove 12 14 click 3
+menu_shown() { [ "$(all_windows)" -gt "$before" ]; }
+wait_for menu_shown || fail "the icon's menu did not open"
+# The menu takes the keyboard a moment after it shows; Up from no item is the last one.
+sleep 1
+xdotool key Up
+sleep 0.5
+xdotool key Return
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for gone || fail "Exit in the icon's menu did not end the program"
+wait "$pid" || fail "the program ended with an error"
+pid=""
+echo "e2e: registered as $item_name$item_path; hidden to the panel, back when the alarm rang, ended by Exit"
