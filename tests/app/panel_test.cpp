@@ -157,7 +157,8 @@ TEST_F(PanelFileTest, WrittenChoiceReadsBack) {
 }
 
 TEST_F(PanelFileTest, BrokenFileIsOffWithOneMessage) {
-    for (const char* text : {"yes\n", "", "11\n", std::string(100, '1').c_str()}) {
+    for (const std::string& text :
+         std::vector<std::string>{"yes\n", "", "11\n", std::string(100, '1')}) {
         Write(text);
         std::optional<std::string> error;
         EXPECT_FALSE(ReadPanelChoice(path, error)) << text;
