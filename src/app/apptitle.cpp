@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/panel.h"
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
 
@@ -55,6 +56,7 @@ void ShowTimersOnTaskbar() {
                           slot.Remaining, slot.Counting});
     }
     ShowLauncherProgress(LauncherProgressOf(timers));
+    ShowTimersInPanel();
     if (TimersWatcher())
         TimersWatcher()();
 }

@@ -1,6 +1,7 @@
 // The application title, which the desktop shows for the program: "Tarnbell", or while
 // timers count down, the shortest time left of them as HH:MM:SS. Beside it the taskbar
-// entry shows the timers' progress (desktop/launcherentry).
+// entry shows the timers' progress (desktop/launcherentry), and the panel icon them all
+// (app/panel).
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,8 @@ std::string FormatClockTime(int32_t seconds);
 // counts below zero or some slot rings, when the title stays as it is.
 void ShowShortestTimeLeft(const TTimerSlot& slot);
 
-// Shows the slots in use on the taskbar entry: after every command and tick, so a ringing
-// or stopped timer shows at once and the bar moves with the seconds.
+// Shows the slots in use on the taskbar entry and the panel icon: after every command and tick, so
+// a ringing or stopped timer shows at once and the bar moves with the seconds.
 void ShowTimersOnTaskbar();
 
 // Puts watcher in place of the one called with the taskbar's showing, after every command

@@ -21,6 +21,7 @@
 #include "app/timerkeeper.h"
 #include "desktop/launcherentry.h"
 #include "desktop/notifier.h"
+#include "desktop/panelicon.h"
 #include "desktop/singleinstance.h"
 #include "desktop/systemend.h"
 #include "desktop/timerservice.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",
                                 [] { return QDBusConnection::sessionBus(); });
     ReplaceLauncherSender(&taskbar);
+    TQtPanelIcon panelIcon;
+    ReplacePanelIcon(&panelIcon);
     // Made before the window, which may report its timers while it goes.
     TAppTimerService timerService;
     TTimerBusObject busTimers(timerService);
@@ -106,9 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QObject::connect(&instance, &TSingleInstance::Summoned, mainWindow.get(), [&mainWindow] {
-        Application.Restore();
-        mainWindow->raise();
-        mainWindow->activateWindow(); // the user asked for it by starting the program
+        mainWindow->ShowFromPanel(); // the user asked for it by starting the program
     });
     instance.SetCommandHandler(AnswerWords);
     // The first copy offers its timers on the session bus as well; without a bus it runs

@@ -17,6 +17,7 @@
 #include "app/comment.h"
 #include "app/handsetting.h"
 #include "app/maker.h"
+#include "app/panel.h"
 #include "app/programfiles.h"
 #include "app/sizepictures.h"
 #include "app/slotactions.h"
@@ -73,6 +74,7 @@ TF_Main::TF_Main() {
     F_Main = this;
     startDrawingAhead();
     setUpDesign();
+    createPanelItem();
     Application.SetMainForm(this);
     SetNoticeActionHandler(AlarmNoticeAction);
     SetSlotHost({[this] { return MI_SoundMute->isChecked(); }, [this] { WakeBlinkTimer(); },
@@ -89,6 +91,7 @@ TF_Main::~TF_Main() {
         return; // the globals belong to a newer window
     SetNoticeActionHandler({});
     SetSlotHost({});
+    ShowPanelIcon(false, {});
     WithdrawAlarmNotices();
     FormDestroy();
     F_Main = nullptr;
@@ -143,6 +146,25 @@ void TF_Main::setUpDesign() {
     connect(MI_SizeInc, &QAction::triggered, this, &TF_Main::MI_SizeIncClick);
     connect(MI_SizeDec, &QAction::triggered, this, &TF_Main::MI_SizeDecClick);
     L_BannerSite->OnClick = [this](QObject*) { L_BannerSiteClick(); };
+}
+
+// Added at the end of the Settings menu, behind a separator of its own.
+void TF_Main::createPanelItem() {
+    MI_Set->addSeparator();
+    MI_SetPanel = MI_Set->addAction("Show in the &panel");
+    MI_SetPanel->setObjectName("MI_SetPanel");
+    MI_SetPanel->setCheckable(true);
+    connect(MI_SetPanel, &QAction::triggered, this, &TF_Main::MI_SetPanelClick);
+}
+
+// A broken file is reported with the others at the end of start-up; the icon stays off.
+void TF_Main::readPanelChoice(std::optional<std::string>& readError) {
+    std::optional<std::string> error;
+    const bool on = ReadPanelChoice(PanelFilePath(), error);
+    if (error)
+        readError = readError ? *readError + "\n\n" + *error : *error;
+    MI_SetPanel->setChecked(on);
+    ShowPanelIcon(on, {[this] { ShowFromPanel(); }, [this] { PanelExit(); }});
 }
 
 void TF_Main::startDrawingAhead() {
@@ -214,6 +236,7 @@ void TF_Main::FormCreate() {
             readError = error.what(); // it says, too, what became of the file
         }
     }
+    readPanelChoice(readError);
     if (readError)
         ShowError(*readError);
     RestoreTimers();
@@ -320,6 +343,8 @@ void TF_Main::AlarmRaised() {
 void TF_Main::T_RestoreAppTimer() {
     T_RestoreApp->SetInterval(10000);
     if (std::any_of(Slots.begin(), Slots.begin() + SlotCount, SlotRings)) {
+        if (isHidden())
+            show(); // from the panel
         Application.Restore();
         Application.BringToFront();
     }
@@ -353,6 +378,29 @@ void TF_Main::MI_SizeDecClick() {
     SettingsChanged(*this);
 }
 
+void TF_Main::MI_SetPanelClick() {
+    const bool on = MI_SetPanel->isChecked();
+    if (std::optional<std::string> error = WritePanelChoice(PanelFilePath(), on))
+        ShowError("The panel setting could not be saved: " + *error);
+    ShowPanelIcon(on, {[this] { ShowFromPanel(); }, [this] { PanelExit(); }});
+}
+
+void TF_Main::PanelExit() {
+    exitAsked_ = true;
+    const bool closed = close();
+    exitAsked_ = false;
+    if (closed)
+        QCoreApplication::quit(); // a window hidden in the panel is not the last one closed
+}
+
+void TF_Main::ShowFromPanel() {
+    if (isHidden())
+        show();
+    Application.Restore();
+    raise();
+    activateWindow();
+}
+
 void TF_Main::L_BannerSiteClick() {
     OpenUrl(kMakerSite);
 }
@@ -365,6 +413,18 @@ void TF_Main::FormCloseQuery(bool& canClose) {
                     [](const TTimerSlot& slot) { return slot.Counting && slot.Remaining > 0; });
     if (!countingDown) {
         canClose = true; // paused and ringing timers never hold the window
+        return;
+    }
+    // The icon's Exit asks nothing: the question is for a window that would end the timers
+    // unseen, and from the panel the user said so.
+    if (exitAsked_) {
+        canClose = true;
+        return;
+    }
+    // The program goes on in the panel, so its alarms ring on time.
+    if (InPanel()) {
+        hide();
+        canClose = false;
         return;
     }
     canClose = ShowMessageBox({"The timer is counting. Close it anyway?", kAppTitle,

@@ -10,6 +10,8 @@
 //   the window (mute, the blink timer, the return to the front) it asks through TSlotHost;
 // - slotlist: adding and removing slots;
 // - apptitle: the application title while timers count down;
+// - panel: the panel icon, on from the Settings menu; while it is on, closing the window
+//   with timers counting hides it there;
 // - timerkeeper: the timers kept in timers.dat, restored at the end of start-up;
 // - app/windowlayout: the clock size and the place of every control.
 // The designed controls and the menu come from resources/mainwindow.ui.
@@ -44,6 +46,8 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
     QAction* MI_SetSizeSep = nullptr;
+    // Settings > Show in the panel, checkable; the choice is kept in panel.dat.
+    QAction* MI_SetPanel = nullptr;
 
     // The handlers the five slots share find their slot by the sender's Tag.
     void B_Run0Click(QObject* sender);
@@ -57,6 +61,11 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     void MI_TimerExitClick();
     void MI_SizeIncClick();
     void MI_SizeDecClick();
+    void MI_SetPanelClick();
+    // The panel icon's Exit: ends the program as closing does, without hiding to the panel.
+    void PanelExit();
+    // The panel icon's Show window, and a second start's summons: back from the panel too.
+    void ShowFromPanel();
     void L_BannerSiteClick();
     void FormCloseQuery(bool& canClose);
 
@@ -83,6 +92,9 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     std::jthread dotSheetLoading_;
     std::exception_ptr dotSheetError_;
     void setUpDesign();
+    void createPanelItem();
+    void readPanelChoice(std::optional<std::string>& readError);
+    bool exitAsked_ = false;
     // The icon and the two dialogs: made once the window is on screen, as the first frame
     // needs neither.
     void finishStartUp();

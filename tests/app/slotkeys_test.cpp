@@ -553,7 +553,7 @@ TEST_F(SlotKeysTest, MenusHaveMnemonicsAndKeepTheirShortcuts) {
             if (!action->isSeparator())
                 mnemonics.push_back(QKeySequence::mnemonic(action->text()).toString());
     EXPECT_EQ(mnemonics, (std::vector<QString>{"Alt+A", "Alt+R", "Alt+T", "Alt+B", "Alt+X", "Alt+M",
-                                               "Alt+L", "Alt+S"}));
+                                               "Alt+L", "Alt+S", "Alt+P"}));
 }
 
 } // namespace

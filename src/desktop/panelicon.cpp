@@ -1,0 +1,105 @@
+#include "desktop/panelicon.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QString>
+#include <QSystemTrayIcon>
+
+#include <utility>
+
+namespace {
+
+TPanelIcon* CurrentIcon = nullptr;
+
+} // namespace
+
+struct TQtPanelIcon::TParts {
+    TPanelHandlers handlers;
+    std::unique_ptr<QMenu> menu;
+    std::unique_ptr<QSystemTrayIcon> tray;
+    QIcon picture;
+    QString toolTip;
+    std::vector<TPanelMenuTimer> timers;
+    void buildMenu();
+};
+
+// The menu is made anew from the records: it changes only when a timer's state or note does.
+void TQtPanelIcon::TParts::buildMenu() {
+    if (!menu)
+        return;
+    menu->clear();
+    for (size_t i = 0; i < timers.size(); ++i) {
+        const TPanelMenuTimer& timer = timers[i];
+        const int32_t index = int32_t(i);
+        // A note's "&" would otherwise mark a shortcut key.
+        QMenu* sub = menu->addMenu(QString::fromStdString(timer.Title).replace("&", "&&"));
+        QAction* run = sub->addAction("Run", [this, index] { handlers.Run(index); });
+        run->setEnabled(timer.CanRun);
+        QAction* pause = sub->addAction("Pause", [this, index] { handlers.Pause(index); });
+        pause->setEnabled(timer.CanPause);
+        QAction* reset = sub->addAction("Reset", [this, index] { handlers.Reset(index); });
+        reset->setEnabled(timer.CanReset);
+    }
+    menu->addSeparator();
+    menu->addAction("Show window", [this] { handlers.ShowWindow(); });
+    menu->addAction("Exit", [this] { handlers.Exit(); });
+}
+
+TQtPanelIcon::TQtPanelIcon() : parts_(std::make_unique<TParts>()) {}
+
+TQtPanelIcon::~TQtPanelIcon() = default;
+
+bool TQtPanelIcon::Available() const {
+    return parts_->tray && parts_->tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TQtPanelIcon::Show(const TPanelHandlers& handlers) {
+    parts_->handlers = handlers;
+    if (!parts_->tray) {
+        parts_->menu = std::make_unique<QMenu>();
+        parts_->tray = std::make_unique<QSystemTrayIcon>();
+        parts_->tray->setContextMenu(parts_->menu.get());
+        // A click on the icon itself brings the window, as Show window does.
+        QObject::connect(parts_->tray.get(), &QSystemTrayIcon::activated,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::Trigger ||
+                                 reason == QSystemTrayIcon::DoubleClick)
+                                 parts_->handlers.ShowWindow();
+                         });
+    }
+    parts_->tray->setIcon(parts_->picture);
+    parts_->tray->setToolTip(parts_->toolTip);
+    parts_->buildMenu();
+    parts_->tray->show();
+}
+
+void TQtPanelIcon::Hide() {
+    if (parts_->tray)
+        parts_->tray->hide();
+}
+
+void TQtPanelIcon::SetPicture(const QImage& picture) {
+    parts_->picture = QIcon(QPixmap::fromImage(picture));
+    if (parts_->tray)
+        parts_->tray->setIcon(parts_->picture);
+}
+
+void TQtPanelIcon::SetToolTip(const std::string& text) {
+    parts_->toolTip = QString::fromStdString(text);
+    if (parts_->tray)
+        parts_->tray->setToolTip(parts_->toolTip);
+}
+
+void TQtPanelIcon::SetMenu(const std::vector<TPanelMenuTimer>& timers) {
+    parts_->timers = timers;
+    parts_->buildMenu();
+}
+
+TPanelIcon* ReplacePanelIcon(TPanelIcon* icon) {
+    return std::exchange(CurrentIcon, icon);
+}
+
+TPanelIcon* PanelIcon() {
+    return CurrentIcon;
+}
