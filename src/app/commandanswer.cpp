@@ -89,6 +89,10 @@ TInstanceReply CarryOut(const TCommandLine& command) {
         return OnTimer(command, ResumeTimer(index));
     case caReset:
         return OnTimer(command, ResetTimer(index));
+    case caRestart:
+        return OnTimer(command, RestartTimer(index));
+    case caAddMinute:
+        return OnTimer(command, AddMinute(index));
     case caRun:
     case caHelp:
     case caVersion:
@@ -138,6 +142,14 @@ TServiceAnswer TAppTimerService::Resume(int32_t number) {
 
 TServiceAnswer TAppTimerService::Reset(int32_t number) {
     return OnBusTimer(number, ResetTimer(number - 1));
+}
+
+TServiceAnswer TAppTimerService::Restart(int32_t number) {
+    return OnBusTimer(number, RestartTimer(number - 1));
+}
+
+TServiceAnswer TAppTimerService::AddMinute(int32_t number) {
+    return OnBusTimer(number, ::AddMinute(number - 1));
 }
 
 std::vector<TServiceTimer> TAppTimerService::List() {

@@ -39,5 +39,7 @@ class TAppTimerService final : public TTimerService {
     TServiceAnswer Pause(int32_t number) override;
     TServiceAnswer Resume(int32_t number) override;
     TServiceAnswer Reset(int32_t number) override;
+    TServiceAnswer Restart(int32_t number) override;
+    TServiceAnswer AddMinute(int32_t number) override;
     std::vector<TServiceTimer> List() override;
 };

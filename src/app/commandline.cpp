@@ -46,11 +46,13 @@ constexpr TProgramOption kListOption{"", "list", "", "list the timers in use, on
 constexpr TProgramOption kPauseOption{"", "pause", "N", "pause timer N"};
 constexpr TProgramOption kResumeOption{"", "resume", "N", "resume timer N"};
 constexpr TProgramOption kResetOption{"", "reset", "N", "reset timer N to its set time"};
+constexpr TProgramOption kRestartOption{"", "restart", "N", "run timer N again for its set time"};
+constexpr TProgramOption kAddMinuteOption{"", "add-minute", "N", "give timer N one more minute"};
 constexpr TProgramOption kHelpOption{"h", "help", "", "show this help and leave"};
 constexpr TProgramOption kVersionOption{"v", "version", "", "show the version and leave"};
 constexpr const TProgramOption* kProgramOptions[] = {
-    &kStartOption, &kListOption, &kPauseOption,   &kResumeOption,
-    &kResetOption, &kHelpOption, &kVersionOption,
+    &kStartOption,   &kListOption,      &kPauseOption, &kResumeOption,  &kResetOption,
+    &kRestartOption, &kAddMinuteOption, &kHelpOption,  &kVersionOption,
 };
 
 // The commands for a timer and the actions they are read as.
@@ -60,8 +62,9 @@ struct TTimerOption {
 };
 
 constexpr TTimerOption kTimerOptions[] = {
-    {&kStartOption, caStart},   {&kListOption, caList},   {&kPauseOption, caPause},
-    {&kResumeOption, caResume}, {&kResetOption, caReset},
+    {&kStartOption, caStart},         {&kListOption, caList},   {&kPauseOption, caPause},
+    {&kResumeOption, caResume},       {&kResetOption, caReset}, {&kRestartOption, caRestart},
+    {&kAddMinuteOption, caAddMinute},
 };
 
 constexpr int32_t kLastTimer = 5; // as many as the window holds
@@ -246,6 +249,8 @@ int AnswerCommandLine(const TCommandLine& command, std::ostream& out, std::ostre
     case caPause:
     case caResume:
     case caReset:
+    case caRestart:
+    case caAddMinute:
         break;
     }
     return 0;

@@ -8,7 +8,8 @@
 //   tarnbell TIME [NOTE...]          start the first free timer at TIME with NOTE
 //   tarnbell --start TIME [NOTE...]  the same
 //   tarnbell --list                  the timers in use, one a line
-//   tarnbell --pause N, --resume N, --reset N   timer N, counted from 1 as the window does
+//   tarnbell --pause N, --resume N, --reset N, --restart N, --add-minute N
+//                                    timer N, counted from 1 as the window does
 // TIME is in the forms the time entry reads ("25", "1:30", "90m", "1h 5m 10s"); the words
 // of the note are joined by spaces. The same reading takes the words a later start sends
 // to the running copy, so that any bytes on that channel are either a command or refused.
@@ -20,15 +21,17 @@
 #include <vector>
 
 enum TCommandAction {
-    caRun,     // start the window, as with no arguments
-    caHelp,    // print the help and leave
-    caVersion, // print the version and leave
-    caRefuse,  // the line cannot be taken: Error says why
-    caStart,   // start the first free timer at Time with Note
-    caList,    // list the timers in use
-    caPause,   // pause timer Timer
-    caResume,  // resume timer Timer
-    caReset,   // reset timer Timer
+    caRun,       // start the window, as with no arguments
+    caHelp,      // print the help and leave
+    caVersion,   // print the version and leave
+    caRefuse,    // the line cannot be taken: Error says why
+    caStart,     // start the first free timer at Time with Note
+    caList,      // list the timers in use
+    caPause,     // pause timer Timer
+    caResume,    // resume timer Timer
+    caReset,     // reset timer Timer
+    caRestart,   // run timer Timer again for its set time
+    caAddMinute, // one more minute for timer Timer
 };
 
 // Whether the action is one of the timers' commands, which go to the running copy.
@@ -44,7 +47,7 @@ struct TCommandLine {
     int32_t Minutes = 0;
     int32_t Seconds = 0;
     std::string Note;  // of caStart; empty leaves the timer's note as it is
-    int32_t Timer = 0; // of caPause, caResume, caReset: 1 .. 5
+    int32_t Timer = 0; // of caPause ... caAddMinute: 1 .. 5
 };
 
 // Exit status of a refused command line, as the shell's own tools use it for bad usage.

@@ -107,6 +107,14 @@ void TTimerBusObject::Reset(int number) {
     Reply(service_.Reset(number));
 }
 
+void TTimerBusObject::Restart(int number) {
+    Reply(service_.Restart(number));
+}
+
+void TTimerBusObject::AddMinute(int number) {
+    Reply(service_.AddMinute(number));
+}
+
 QList<TServiceTimer> TTimerBusObject::List() {
     const std::vector<TServiceTimer> timers = service_.List();
     return QList<TServiceTimer>(timers.begin(), timers.end());

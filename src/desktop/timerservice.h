@@ -3,6 +3,8 @@
 // shortcut or a script reaches the running copy with gdbus or busctl. Its methods mirror the
 // command line; timers are numbered from 1 as the window numbers them:
 //   Start(s time, s note) -> i number   Pause(i)   Resume(i)   Reset(i)
+//   Restart(i): a ringing timer, or a stopped one with a time set, runs again for its set time
+//   AddMinute(i): one more minute for a ringing, running or paused timer
 //   List() -> a(isiis): number, state, seconds left (below 0 since the alarm), set
 //   seconds, note
 // and its signals say what the timers did, by whatever way they were told:
@@ -60,6 +62,8 @@ class TTimerService {
     virtual TServiceAnswer Pause(int32_t number) = 0;
     virtual TServiceAnswer Resume(int32_t number) = 0;
     virtual TServiceAnswer Reset(int32_t number) = 0;
+    virtual TServiceAnswer Restart(int32_t number) = 0;
+    virtual TServiceAnswer AddMinute(int32_t number) = 0;
     virtual std::vector<TServiceTimer> List() = 0;
 };
 
@@ -90,6 +94,8 @@ class TTimerBusObject : public QObject, protected QDBusContext {
     void Pause(int number);
     void Resume(int number);
     void Reset(int number);
+    void Restart(int number);
+    void AddMinute(int number);
     QList<TServiceTimer> List();
 
   private:

@@ -58,7 +58,7 @@ struct TimerCase {
     TCommandAction action;
     TTypedTime time; // of caStart
     const char* note;
-    int32_t timer; // of caPause, caResume, caReset
+    int32_t timer; // of caPause ... caAddMinute
     const char* error;
 };
 
@@ -75,6 +75,8 @@ TEST(CommandLineTest, ReadsTheTimersCommands) {
         {{"--pause", "1"}, caPause, {}, "", 1, ""},
         {{"--resume=5"}, caResume, {}, "", 5, ""},
         {{"--reset", "3"}, caReset, {}, "", 3, ""},
+        {{"--restart", "2"}, caRestart, {}, "", 2, ""},
+        {{"--add-minute=4"}, caAddMinute, {}, "", 4, ""},
         // Bad times
         {{"abc"}, caRefuse, {}, "", 0, "Cannot read the time 'abc': "},
         {{"0"}, caRefuse, {}, "", 0, "A timer cannot start at 0:00."},
@@ -87,6 +89,16 @@ TEST(CommandLineTest, ReadsTheTimersCommands) {
         {{"--pause", "6"}, caRefuse, {}, "", 0, "No timer '6': give its number, 1 to 5."},
         {{"--reset", "-1"}, caRefuse, {}, "", 0, "No timer '-1': give its number, 1 to 5."},
         {{"--resume", "1x"}, caRefuse, {}, "", 0, "No timer '1x': give its number, 1 to 5."},
+        {{"--restart"}, caRefuse, {}, "", 0, "Missing value after '--restart'."},
+        {{"--restart", "6"}, caRefuse, {}, "", 0, "No timer '6': give its number, 1 to 5."},
+        {{"--add-minute"}, caRefuse, {}, "", 0, "Missing value after '--add-minute'."},
+        {{"--add-minute", "0"}, caRefuse, {}, "", 0, "No timer '0': give its number, 1 to 5."},
+        {{"--restart", "1", "--add-minute", "1"},
+         caRefuse,
+         {},
+         "",
+         0,
+         "Give one command at a time, not --restart and --add-minute."},
         {{"--list", "Tea"}, caRefuse, {}, "", 0, "Unexpected argument 'Tea'."},
         {{"--pause", "1", "2"}, caRefuse, {}, "", 0, "Unexpected argument '2'."},
         {{"--list", "--reset", "1"},
@@ -186,6 +198,8 @@ TEST(CommandLineTest, HelpNamesTheProgramsOptionsOnly) {
     const std::string help = HelpText("tarnbell");
     EXPECT_NE(help.find("-h, --help"), std::string::npos) << help;
     EXPECT_NE(help.find("-v, --version"), std::string::npos) << help;
+    EXPECT_NE(help.find("    --restart N"), std::string::npos) << help;
+    EXPECT_NE(help.find("    --add-minute N"), std::string::npos) << help;
     EXPECT_EQ(help.find("--platform"), std::string::npos) << help;
     EXPECT_EQ(help.find("-qwindowgeometry"), std::string::npos) << help;
     EXPECT_EQ(help.find("--help-all"), std::string::npos) << help;

@@ -34,6 +34,8 @@ class TFakeTimers final : public TTimerService {
     TServiceAnswer Pause(int32_t number) override { return On("Pause", number); }
     TServiceAnswer Resume(int32_t number) override { return On("Resume", number); }
     TServiceAnswer Reset(int32_t number) override { return On("Reset", number); }
+    TServiceAnswer Restart(int32_t number) override { return On("Restart", number); }
+    TServiceAnswer AddMinute(int32_t number) override { return On("AddMinute", number); }
     std::vector<TServiceTimer> List() override {
         calls.push_back("List");
         return {{1, "running", 119, 120, "Tea"}, {2, "ringing", -5, 30, ""}};
@@ -47,6 +49,8 @@ class TFakeTimers final : public TTimerService {
             return {TServiceAnswer::InvalidArgs, "There is no timer " + std::to_string(number)};
         if (method == "Resume")
             return {TServiceAnswer::Refused, "The timer is not paused!"};
+        if (method == "Restart")
+            return {TServiceAnswer::Refused, "The timer has not finished!"};
         return {};
     }
 };
@@ -119,7 +123,7 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     QDBusPendingReply<int> started = Call("Start", {QString("2m"), QString("Tea")});
     ASSERT_FALSE(started.isError()) << started.error().message().toStdString();
     EXPECT_EQ(started.value(), 2);
-    for (const char* method : {"Pause", "Reset"}) {
+    for (const char* method : {"Pause", "AddMinute", "Reset"}) {
         QDBusPendingReply<> done = Call(method, {1});
         EXPECT_FALSE(done.isError()) << method << ": " << done.error().message().toStdString();
     }
@@ -134,8 +138,8 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     EXPECT_EQ(timers[0].Set, 120);
     EXPECT_EQ(timers[0].Note, "Tea");
     EXPECT_EQ(timers[1].Left, -5);
-    EXPECT_EQ(timers_.calls,
-              (std::vector<std::string>{"Start 2m Tea", "Pause 1", "Reset 1", "List"}));
+    EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start 2m Tea", "Pause 1", "AddMinute 1",
+                                                       "Reset 1", "List"}));
 }
 
 TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
@@ -152,6 +156,8 @@ TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
          "Cannot read the time 'later'"},
         {"Pause", {7}, "org.freedesktop.DBus.Error.InvalidArgs", "There is no timer 7"},
         {"Resume", {1}, "example.tarnbell.Tarnbell.Error.Refused", "The timer is not paused!"},
+        {"Restart", {1}, "example.tarnbell.Tarnbell.Error.Refused", "The timer has not finished!"},
+        {"AddMinute", {6}, "org.freedesktop.DBus.Error.InvalidArgs", "There is no timer 6"},
         // Arguments of the wrong type never reach the timers.
         {"Pause", {QString("1")}, "org.freedesktop.DBus.Error.UnknownMethod", ""},
     };
@@ -163,7 +169,8 @@ TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
             EXPECT_EQ(call.error().message().toStdString(), c.message) << c.method;
         }
     }
-    EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start later ", "Pause 7", "Resume 1"}));
+    EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start later ", "Pause 7", "Resume 1",
+                                                       "Restart 1", "AddMinute 6"}));
 }
 
 // Each change of the timers, whatever made it, is one signal; the first look only takes

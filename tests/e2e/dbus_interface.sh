@@ -3,7 +3,8 @@
 # Under Xvfb with openbox: Start("2m", "Tea") answers timer 1 and the title counts from
 # 00:01:59; List shows it running and dbus-monitor hears Started(1), Pause pauses it and
 # Stopped(1) is heard, a second Pause is refused with the
-# program's own error, a timer not in use and a time that does not read get InvalidArgs;
+# program's own error, as is Restart of a paused timer, a timer not in use and a time that
+# does not read get InvalidArgs, AddMinute gives the paused timer a minute more;
 # the object's introspection has the methods and signals of the interface's XML in the tree.
 #   dbus_interface.sh PATH_TO_TARNBELL
 set -euo pipefail
@@ -54,9 +55,13 @@ refused() {
   grep -q "$error" "$work/call.out" || fail "$1 ${*:2:$#-2} failed with: $(cat "$work/call.out")"
 }
 refused Pause 1 example.tarnbell.Tarnbell.Error.Refused
+refused Restart 1 example.tarnbell.Tarnbell.Error.Refused
+refused AddMinute 4 org.freedesktop.DBus.Error.InvalidArgs
 refused Resume 4 org.freedesktop.DBus.Error.InvalidArgs
 refused Start later '' org.freedesktop.DBus.Error.InvalidArgs
 call List | grep -Eq "^\(\[\(1, 'paused', 11[0-9], 120, 'Tea'\)\],\)$" || fail "a refusal changed the timers: $(call List)"
+call AddMinute 1 >/dev/null || fail "AddMinute 1 was refused"
+call List | grep -Eq "^\(\[\(1, 'paused', 17[0-9], 120, 'Tea'\)\],\)$" || fail "List after AddMinute answered: $(call List)"
 
 # Every method and signal of the XML in the tree is offered, with arguments of the same types and
 # directions (Qt leaves the names of what a method answers out).
