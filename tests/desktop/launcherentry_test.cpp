@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "support/private_bus.h"
+#include "support/private_bus_suite.h"
 
 std::ostream& operator<<(std::ostream& out, const TLauncherProgress& progress) {
     return out << "{progress " << progress.Progress << (progress.ProgressVisible ? " shown" : "")
@@ -116,14 +116,8 @@ class TUpdateListener : public QObject {
     void Take(const QDBusMessage& message) { updates.push_back(message); }
 };
 
-class DBusLauncherSenderTest : public ::testing::Test {
+class DBusLauncherSenderTest : public TPrivateBusSuite {
   protected:
-    static void SetUpTestSuite() { bus_ = new TPrivateBus; }
-    static void TearDownTestSuite() {
-        delete bus_;
-        bus_ = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_FALSE(bus_->Address().isEmpty()) << "dbus-daemon did not start";
         dockBus_ = bus_->Connect();
@@ -146,13 +140,10 @@ class DBusLauncherSenderTest : public ::testing::Test {
         };
     }
 
-    static TPrivateBus* bus_;
     QDBusConnection dockBus_{QString()};
     QDBusConnection senderBus_{QString()};
     std::unique_ptr<TUpdateListener> listener_;
 };
-
-TPrivateBus* DBusLauncherSenderTest::bus_ = nullptr;
 
 TEST_F(DBusLauncherSenderTest, TheDockReceivesUpdate) {
     TDBusLauncherSender sender("example.tarnbell.Tarnbell.desktop", Connect());

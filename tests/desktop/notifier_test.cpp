@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/fake_notifications.h"
-#include "support/private_bus.h"
+#include "support/private_bus_suite.h"
 
 namespace {
 
@@ -26,14 +26,8 @@ TNotice TeaNotice() {
     return notice;
 }
 
-class DBusNotifierTest : public ::testing::Test {
+class DBusNotifierTest : public TPrivateBusSuite {
   protected:
-    static void SetUpTestSuite() { bus_ = new TPrivateBus; }
-    static void TearDownTestSuite() {
-        delete bus_;
-        bus_ = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_FALSE(bus_->Address().isEmpty()) << "dbus-daemon did not start";
         serviceBus_ = bus_->Connect();
@@ -80,15 +74,12 @@ class DBusNotifierTest : public ::testing::Test {
         return arrived;
     }
 
-    static TPrivateBus* bus_;
     QDBusConnection serviceBus_{""};
     QDBusConnection clientBus_{""};
     std::unique_ptr<TFakeNotifications> service_;
     std::unique_ptr<TDBusNotifier> notifier_;
     std::vector<std::pair<int32_t, std::string>> actions_;
 };
-
-TPrivateBus* DBusNotifierTest::bus_ = nullptr;
 
 TEST_F(DBusNotifierTest, ShowSendsTheNoticeAsOneNotifyCall) {
     StartService();

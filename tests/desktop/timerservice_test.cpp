@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/private_bus.h"
+#include "support/private_bus_suite.h"
 
 namespace {
 
@@ -76,14 +76,8 @@ class TSignalListener : public QObject {
     }
 };
 
-class TimerServiceTest : public ::testing::Test {
+class TimerServiceTest : public TPrivateBusSuite {
   protected:
-    static void SetUpTestSuite() { bus_ = new TPrivateBus; }
-    static void TearDownTestSuite() {
-        delete bus_;
-        bus_ = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_FALSE(bus_->Address().isEmpty()) << "dbus-daemon did not start";
         programBus_ = bus_->Connect();
@@ -110,14 +104,11 @@ class TimerServiceTest : public ::testing::Test {
         return call;
     }
 
-    static TPrivateBus* bus_;
     QDBusConnection programBus_{QString()};
     QDBusConnection callerBus_{QString()};
     TFakeTimers timers_;
     std::unique_ptr<TTimerBusObject> object_;
 };
-
-TPrivateBus* TimerServiceTest::bus_ = nullptr;
 
 TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     QDBusPendingReply<int> started = Call("Start", {QString("2m"), QString("Tea")});
