@@ -52,6 +52,28 @@ fail() {
   exit 1
 }
 
+# A private D-Bus session bus of the test's own, its socket and log in the temporary
+# directory; sets DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
+  start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
+  bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
+  wait_for bus_up || fail "the private session bus did not start: $(cat "$work/bus.log")"
+}
+
+# start_signal_monitor INTERFACE: dbus-monitor writes the signals of INTERFACE on the
+# session bus to monitor.log. It also hears the test's own probe, so that it is known to
+# listen before the function returns.
+start_signal_monitor() {
+  start_helper dbus-monitor --session "type='signal',interface='$1'" \
+    "type='signal',interface='example.test.Probe'" >"$work/monitor.log"
+  probe_heard() {
+    dbus-send --session --type=signal / example.test.Probe.Ping
+    grep -q 'member=Ping' "$work/monitor.log"
+  }
+  wait_for probe_heard || fail "dbus-monitor does not listen"
+}
+
 # A PulseAudio server of the test's own on a null sink "tarnbell_test", its socket, state
 # and log in the temporary directory; sets PULSE_SERVER. A stream of silence keeps the sink
 # running, so its monitor delivers every moment and not only those when something plays.

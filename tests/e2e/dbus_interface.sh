@@ -12,18 +12,8 @@ source "$(dirname "$0")/common.sh" "$0" "$@"
 
 cp "$1" "$work/tarnbell"
 printf 'SizeIndex=0\r\n' >"$work/settings.dat"
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
-start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
-bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
-wait_for bus_up || fail "the private session bus did not start: $(cat "$work/bus.log")"
-# The monitor also hears the test's own probe, so the test knows when it listens.
-start_helper dbus-monitor --session "type='signal',interface='example.tarnbell.Tarnbell'" \
-  "type='signal',interface='example.test.Probe'" >"$work/monitor.log"
-probe_heard() {
-  dbus-send --session --type=signal / example.test.Probe.Ping
-  grep -q 'member=Ping' "$work/monitor.log"
-}
-wait_for probe_heard || fail "dbus-monitor does not listen"
+start_session_bus
+start_signal_monitor example.tarnbell.Tarnbell
 # heard MEMBER: the monitor heard the program's signal MEMBER for timer 1.
 heard() { grep -A1 "member=$1\$" "$work/monitor.log" | grep -q 'int32 1$'; }
 start_window_manager

@@ -13,19 +13,9 @@ cp "$1" "$work/tarnbell"
 printf 'SoundTurn=0\r\nSizeIndex=0\r\n' >"$work/settings.dat"
 printf 'TarnbellTimers=1\nSlotCount=1\nSlot=paused 0:00:08 8 ???\n' >"$work/timers.dat"
 
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
-start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
-bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
-wait_for bus_up || fail "the session bus did not start: $(cat "$work/bus.log")"
+start_session_bus
 
-# The monitor also hears the test's own probe, so the test knows when it listens.
-start_helper dbus-monitor --session "type='signal',interface='com.canonical.Unity.LauncherEntry'" \
-  "type='signal',interface='example.test.Probe'" >"$work/monitor.log"
-probe_heard() {
-  dbus-send --session --type=signal / example.test.Probe.Ping
-  grep -q 'member=Ping' "$work/monitor.log"
-}
-wait_for probe_heard || fail "dbus-monitor does not listen"
+start_signal_monitor com.canonical.Unity.LauncherEntry
 
 # One line per Update heard: its path and URI, then the properties in name order, as
 # "PATH URI count=1 count-visible=true progress=0.25 progress-visible=true urgent=false".

@@ -41,10 +41,7 @@ cat >"$channels/xfce4-panel.xml" <<'XML'
   </property>
 </channel>
 XML
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/session-bus"
-start_helper dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$work/bus.log"
-bus_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId; }
-wait_for bus_up || fail "the session bus did not start: $(cat "$work/bus.log")"
+start_session_bus
 
 start_window_manager
 start_helper xfce4-panel >"$work/panel.log" 2>&1
