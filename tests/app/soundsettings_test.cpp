@@ -15,7 +15,7 @@
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
 #include "platform/wavefile.h"
-#include "support/specialfiles.h"
+#include "support/oddfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +54,22 @@ class SoundSettingsTest : public WindowTest {
     }
     void WriteSettings(const std::string& text) {
         std::ofstream(dir / "settings.dat", std::ios::binary) << text;
+    }
+
+    // Builds the window and lists the sounds, then answers what reading the settings threw.
+    std::string StartWithError() {
+        MakeWindow();
+        AppDir = dir.string() + "/";
+        real.BuildAlarmList(*form);
+        return ReadError();
+    }
+    // StartWithError, then Mute and a close with the real settings in place: both may write.
+    std::string StartMuteAndClose() {
+        const std::string error = StartWithError();
+        ReplaceWindowSettings(&real);
+        form->MI_SoundMute->trigger();
+        form->close();
+        return error;
     }
 
     // Builds the window, then runs the sound steps of start-up on the test's directory.
@@ -227,12 +243,9 @@ TEST_F(SoundSettingsTest, FailedWriteIsReportedAndClosingGoesOn) {
 TEST_F(SoundSettingsTest, UnreadableSettingsThrowWithTheDefaultsInPlace) {
     Touch("alarm01.wav");
     fs::create_directories(dir / "settings.dat");
-    MakeWindow();
-    AppDir = dir.string() + "/";
-    real.BuildAlarmList(*form);
-    EXPECT_EQ(ReadError(), "Cannot read the settings file " + (dir / "settings.dat").string() +
-                               ": it is a directory, not a file. Tarnbell starts with the "
-                               "default settings and leaves it as it is.");
+    EXPECT_EQ(StartWithError(), "Cannot read the settings file " + (dir / "settings.dat").string() +
+                                    ": it is a directory, not a file. Tarnbell starts with the "
+                                    "default settings and leaves it as it is.");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(AlarmSoundName, "alarm01");
     EXPECT_EQ(Checked(), "alarm01");
@@ -275,13 +288,11 @@ TEST_F(SoundSettingsTest, AFileThatCannotBeReadIsSetAside) {
     Touch("alarm02.wav");
     for (const RefusedCase& c : cases) {
         WriteSettings(c.file);
-        MakeWindow();
-        AppDir = dir.string() + "/";
-        real.BuildAlarmList(*form);
-        EXPECT_EQ(ReadError(), "Cannot read the settings file " + file.string() + ": " + c.problem +
-                                   ". Tarnbell starts with the default settings; the file is "
-                                   "kept as " +
-                                   aside.string() + ".")
+        EXPECT_EQ(StartWithError(), "Cannot read the settings file " + file.string() + ": " +
+                                        c.problem +
+                                        ". Tarnbell starts with the default settings; the file is "
+                                        "kept as " +
+                                        aside.string() + ".")
             << c.name;
         EXPECT_EQ(AlarmSoundName, "alarm01") << c.name;
         EXPECT_FALSE(form->MI_SoundMute->isChecked()) << c.name;
@@ -306,13 +317,7 @@ TEST_F(SoundSettingsTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
     Touch("alarm01.wav");
     WriteSettings(std::string(8, '\0'));
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    MakeWindow();
-    AppDir = dir.string() + "/";
-    real.BuildAlarmList(*form);
-    const std::string error = ReadError();
-    ReplaceWindowSettings(&real);
-    form->MI_SoundMute->trigger();
-    form->close();
+    const std::string error = StartMuteAndClose();
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_NE(error.find("not kept in this run"), std::string::npos) << error;
     EXPECT_TRUE(messages.empty());
@@ -325,30 +330,20 @@ TEST_F(SoundSettingsTest, ARefusedFileThatCannotBeSetAsideIsNeverOverwritten) {
 TEST_F(SoundSettingsTest, WhatIsNotAFileIsLeftAsItIs) {
     const fs::path file = dir / "settings.dat";
     Touch("alarm01.wav");
-    const auto start = [&] {
-        MakeWindow();
-        AppDir = dir.string() + "/";
-        real.BuildAlarmList(*form);
-        const std::string error = ReadError();
-        ReplaceWindowSettings(&real);
-        form->MI_SoundMute->trigger();
-        form->close();
-        return error;
-    };
     const std::string leftAlone = ". Tarnbell starts with the default settings and leaves it as "
                                   "it is.";
     {
         const TTestFifo fifo(file.string());
         ASSERT_TRUE(fifo.Made());
-        EXPECT_EQ(start(), "Cannot read the settings file " + file.string() +
-                               ": it is a FIFO, not a file" + leftAlone);
+        EXPECT_EQ(StartMuteAndClose(), "Cannot read the settings file " + file.string() +
+                                           ": it is a FIFO, not a file" + leftAlone);
         EXPECT_TRUE(fifo.Stands());
     }
     fs::remove(file);
     form.reset();
     ASSERT_TRUE(MakeZeroDevice(file.string()));
-    EXPECT_EQ(start(), "Cannot read the settings file " + file.string() +
-                           ": it is a device, not a file" + leftAlone);
+    EXPECT_EQ(StartMuteAndClose(), "Cannot read the settings file " + file.string() +
+                                       ": it is a device, not a file" + leftAlone);
     EXPECT_TRUE(IsZeroDevice(file.string()));
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(fs::exists(dir / "settings.dat.bad"));

@@ -12,7 +12,7 @@
 
 #include "app/slotlist.h"
 #include "app/timercommands.h"
-#include "support/specialfiles.h"
+#include "support/oddfiles.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;

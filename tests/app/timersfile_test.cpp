@@ -18,7 +18,7 @@
 #include "cutsave.h"
 #include "filesizelimit.h"
 #include "platform/savefile.h"
-#include "support/specialfiles.h"
+#include "support/oddfiles.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/specialfiles.h"
+#include "support/oddfiles.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "support/specialfiles.h"
+#include "support/oddfiles.h"
 
 namespace fs = std::filesystem;
 
