@@ -8,13 +8,13 @@
 #include <limits>
 
 #include "app/alarmnotice.h"
+#include "app/alarmsound.h"
 #include "app/apptitle.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
 #include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/sound.h"
 #include "platform/syscolor.h"
 
 std::array<TTimerSlot, kSlotCapacity> Slots;
@@ -87,7 +87,7 @@ void Extend(TTimerSlot& slot) {
     constexpr int32_t kMinute = 60;
     if (SlotRings(slot)) {
         if (!SoundMuted())
-            SoundService().Stop(); // the one sound, as scReset stops it
+            StopAlarmSound(); // the one sound, as scReset stops it
         WithdrawAlarmNotice(slot);
         slot.Remaining = kMinute;
         slot.Deadline = Clock().Now() + std::chrono::seconds(kMinute);
@@ -107,7 +107,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
     if (!SoundMuted())
-        SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+        StartAlarmSound();
     ShowAlarmNotice(slot);
     if (Host().AlarmRaised)
         Host().AlarmRaised();
@@ -189,7 +189,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         // One sound plays for the whole program: this silences every ringing slot. A timer
         // reset before its alarm leaves another's sound playing.
         if (SlotRings(slot) && !SoundMuted())
-            SoundService().Stop();
+            StopAlarmSound();
         WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
         TakeTimeFromLabels(slot);

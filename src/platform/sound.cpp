@@ -13,6 +13,11 @@ TQtSoundService::TQtSoundService(std::vector<std::string> directories)
 TQtSoundService::~TQtSoundService() = default;
 
 void TQtSoundService::Play(const std::string& name, uint32_t flags) {
+    PlayAtLevel(name, flags, {});
+}
+
+void TQtSoundService::PlayAtLevel(const std::string& name, uint32_t flags,
+                                  const TSoundLevel& level) {
     Stop();
     if (name.empty())
         return;
@@ -20,7 +25,7 @@ void TQtSoundService::Play(const std::string& name, uint32_t flags) {
     if (path.empty() || !IsCompleteWaveFile(path))
         return; // Qt would wait for the missing rest of a broken file, and take us with it
     if (TSoundPlayer* sound = player())
-        sound->Play(path, (flags & kSndLoop) != 0);
+        sound->Play(path, (flags & kSndLoop) != 0, level);
 }
 
 void TQtSoundService::Stop() {
