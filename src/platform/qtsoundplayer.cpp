@@ -25,6 +25,8 @@ class TQtSoundPlayer : public TSoundPlayer {
         sound.play(); // starts once the file has loaded
         if (level.FadeIn.count() > 0)
             fadeIn(sound, level);
+        else if (fade_)
+            fade_->stop(); // an earlier sound's fade must not raise this one
     }
 
     void Stop() override {
