@@ -11,6 +11,9 @@
 # With E2E_SHOTS=DIR the screenshots are kept there.
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$0" "$@"
+# A sanitizer build records whole stacks, through Qt's libraries too, so that the one leak of
+# Qt's tray icon is known by its frames (lsan.supp).
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 cp "$1" "$work/tarnbell"
 cp "$(dirname "$1")"/*.wav "$work/"
