@@ -170,19 +170,18 @@ void MakeSlotAccessible(int32_t index) {
                                     label->OnClick(label);
                             }});
 
-    // Shown, it is heard; it has no size, so nothing of it is seen or clicked.
+    // Heard, never seen: the widget stays hidden, and a reader takes it as showing while
+    // the timer rings.
     slot.AlarmNotification = new QWidget(slot.ClockImage);
     slot.AlarmNotification->setObjectName(QString("AlarmNotification%1").arg(index));
-    slot.AlarmNotification->setGeometry(0, 0, 0, 0);
-    slot.AlarmNotification->setAttribute(Qt::WA_TransparentForMouseEvents);
     slot.AlarmNotification->hide();
-    SetAccessibleTexts(slot.AlarmNotification, {.Role = QAccessible::Notification, .Name = [index] {
-                                                    return AlarmAnnouncement(index);
-                                                }});
+    SetAccessibleTexts(slot.AlarmNotification,
+                       {.Role = QAccessible::Notification,
+                        .Name = [index] { return AlarmAnnouncement(index); },
+                        .Shown = [index] { return SlotRings(Slots[index]); }});
 }
 
 void TellSlotState(TTimerSlot& slot) {
-    slot.AlarmNotification->hide();
     TellTime(slot);
 }
 
@@ -192,7 +191,7 @@ void TellTimeLeft(TTimerSlot& slot) {
 }
 
 void AnnounceAlarm(TTimerSlot& slot) {
-    slot.AlarmNotification->show(); // Qt tells of the showing itself
+    NotifyAccessibleShown(slot.AlarmNotification);
     NotifyAccessibleAlert(slot.ClockImage);
 }
 

@@ -8,9 +8,8 @@
 //                                  and colons are not heard on their own
 //   the Run button   push button   "Run timer 1: Tea", "Pause timer 1: Tea", "Reset timer 2"
 //   the note         push button   "Note of timer 1: Tea", which opens the note dialog
-//   the alarm        notification  "Timer 1: Tea: time is up", shown once as the timer starts
-//                                  ringing, so that a reader speaks it, and hidden at the next
-//                                  command
+//   the alarm        notification  "Timer 1: Tea: time is up", showing to a reader while the
+//                                  timer rings; only its coming is told, so it is spoken once
 //
 // "Timer 1" stands alone while the note is the new timer's "???" or empty. The face's
 // description and the digits' name are told on every command, and while the timer counts
@@ -43,13 +42,14 @@ std::string NoteButtonName(int32_t index);
 // alarm's notification; once, before the slot is shown.
 void MakeSlotAccessible(int32_t index);
 
-// After a command: tells the new state and time, and takes the alarm's notification back.
+// After a command: tells the new state and time.
 void TellSlotState(TTimerSlot& slot);
 
 // After a tick: tells the time when the count has reached the next moment worth telling.
 void TellTimeLeft(TTimerSlot& slot);
 
-// As the timer starts ringing: shows the alarm's notification and alerts on the face.
+// As the timer starts ringing: tells that the alarm's notification shows, and alerts on the
+// face.
 void AnnounceAlarm(TTimerSlot& slot);
 
 // After the note changed: the face, the Run button and the note are named after it.

@@ -31,6 +31,13 @@ class TAccessibleTextWidget : public QAccessibleWidget {
         return QAccessibleWidget::text(kind);
     }
 
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (texts_.Shown)
+            state.invisible = !texts_.Shown();
+        return state;
+    }
+
     int childCount() const override {
         return texts_.LeftOut.empty() ? QAccessibleWidget::childCount() : int(shown().size());
     }
@@ -117,6 +124,10 @@ void NotifyAccessibleName(QWidget* widget) {
 
 void NotifyAccessibleDescription(QWidget* widget) {
     Send(widget, QAccessible::DescriptionChanged);
+}
+
+void NotifyAccessibleShown(QWidget* widget) {
+    Send(widget, QAccessible::ObjectShow);
 }
 
 void NotifyAccessibleAlert(QWidget* widget) {

@@ -12,9 +12,9 @@
 // - the children from childCount() and child(i); the Action interface's actions from
 //   actionNames() and doAction(), "Press" among them;
 // - events: NameChanged and DescriptionChanged become "accessible-name" and
-//   "accessible-description" property changes; ObjectShow, sent by Qt as a widget is shown,
-//   becomes a "showing" state change, which is what makes a reader speak a notification;
-//   ValueChanged without a value interface and Alert are dropped.
+//   "accessible-description" property changes; ObjectShow and ObjectHide "showing" state
+//   changes, which make a reader (Orca) speak a notification, both of them; ValueChanged
+//   without a value interface and Alert are dropped.
 //
 // Events are sent only while an assistive technology listens; tests put a sink of their
 // own in place of the platform's to see them.
@@ -35,6 +35,9 @@ struct TAccessibleTexts {
     std::function<void()> Press{};
     // Children a reader does not see, because another object reads out what they show.
     std::vector<const QWidget*> LeftOut{};
+    // For an object that is heard and never seen, such as a notification, whose widget
+    // stays hidden: whether a reader takes it as showing.
+    std::function<bool()> Shown{};
 };
 
 // Gives widget an interface that answers texts; call before anything asks for one.
@@ -42,6 +45,9 @@ void SetAccessibleTexts(QWidget* widget, TAccessibleTexts texts);
 
 void NotifyAccessibleName(QWidget* widget);
 void NotifyAccessibleDescription(QWidget* widget);
+// That an object with Shown is showing now. Nothing tells when it no longer is, as a
+// reader would speak a notification that goes as it speaks one that comes.
+void NotifyAccessibleShown(QWidget* widget);
 // Heard as a sound on some platforms; Qt's AT-SPI bridge drops it (above).
 void NotifyAccessibleAlert(QWidget* widget);
 

@@ -189,26 +189,33 @@ TEST_F(SlotAccessTest, DigitsAreOneObject) {
     EXPECT_EQ(Text(slot.DigitBkgImage, QAccessible::Name), "4 minutes 52 seconds");
 }
 
+// Only the notification's coming is told: a reader speaks one that goes as well.
 TEST_F(SlotAccessTest, RingingIsAnnouncedOnce) {
     QWidget* notification = Slots[0].AlarmNotification;
     ASSERT_NE(notification, nullptr);
-    EXPECT_EQ(Face(notification)->role(), QAccessible::Notification);
+    QAccessibleInterface* notice = Face(notification);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
     noteAnswer = "Eggs";
     form->L_Comment0Click(Slots[0].CommentLabel);
     SetTime(0, 0, 0, 2);
     ClickRun(0);
     Tick(0);
     EXPECT_EQ(Count(QAccessible::Alert, Slots[0].ClockImage), 0);
-    EXPECT_TRUE(notification->isHidden());
+    EXPECT_EQ(Count(QAccessible::ObjectShow, notification), 0);
+    EXPECT_TRUE(notice->state().invisible);
     Tick(0);
     EXPECT_EQ(Count(QAccessible::Alert, Slots[0].ClockImage), 1);
-    EXPECT_FALSE(notification->isHidden()); // shown, Qt tells a reader that it shows
-    EXPECT_EQ(Text(notification, QAccessible::Name), "Timer 1: Eggs: time is up");
+    EXPECT_EQ(Count(QAccessible::ObjectShow, notification), 1);
+    EXPECT_FALSE(notice->state().invisible);
+    EXPECT_EQ(notice->text(QAccessible::Name), "Timer 1: Eggs: time is up");
     for (int i = 0; i < 70; ++i)
         Tick(0);
-    EXPECT_EQ(Count(QAccessible::Alert, Slots[0].ClockImage), 1);
     ClickRun(0); // Reset
-    EXPECT_TRUE(notification->isHidden());
+    EXPECT_TRUE(notice->state().invisible);
+    EXPECT_EQ(Count(QAccessible::Alert, Slots[0].ClockImage), 1);
+    EXPECT_EQ(Count(QAccessible::ObjectShow, notification), 1);
+    EXPECT_EQ(Count(QAccessible::ObjectHide, notification), 0);
+    EXPECT_TRUE(notification->isHidden()); // never seen on the screen
 }
 
 // A screen reader presses the buttons through their actions, as a click does.

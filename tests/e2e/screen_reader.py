@@ -160,6 +160,7 @@ def steps():
     shown = events("object:state-changed:showing", "Timer 4: Eggs: time is up")
     if len(shown) != 1 or shown[0][2] != "notification" or shown[0][5] != 1:
         raise AssertionError(f"the alarm was announced as {shown}, not once as a notification")
+    notification = find("notification", "Timer 4: Eggs: time is up")
     expect("face 4 ringing", description(eggs[0]), r"ringing, \d+ seconds? over")
     expect("digits 4 ringing", name(eggs[1]), r"\d+ seconds? over")
     expect("button 4 ringing", name(eggs[2]), r"Reset timer 4: Eggs")
@@ -186,9 +187,12 @@ def steps():
     expect("face 2 paused", description(soup[0]), r"paused, \d+ seconds left")
     expect("button 2 paused", name(soup[2]), r"Run timer 2: Soup")
     expect("face 4 reset", description(eggs[0]), r"stopped, 1 minute set")
-    hidden = [e for e in events("object:state-changed:showing", "Timer 4: Eggs: time is up") if e[5] == 0]
-    if not hidden:
-        raise AssertionError("the alarm's notification stayed after the reset")
+    # Orca speaks a notification whose showing changes either way: only its coming is told.
+    if len(events("object:state-changed:showing", "Timer 4: Eggs: time is up")) != 1:
+        raise AssertionError("the alarm's notification was told of again")
+    notification.clear_cache()
+    if showing(notification):
+        raise AssertionError("the alarm's notification still shows after the reset")
 
     # The digit labels are no objects of their own, nor is each of their changes told.
     loose = [e for e in heard if re.fullmatch(r"\d\d|:", e[3])]

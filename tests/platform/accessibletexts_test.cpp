@@ -64,6 +64,21 @@ TEST_F(AccessibleTextsTest, PressesOnlyWhileEnabled) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(AccessibleTextsTest, AHeardObjectShowsWhenItSaysSo) {
+    QWidget notice;
+    notice.hide();
+    bool shown = false;
+    SetAccessibleTexts(&notice,
+                       {.Role = QAccessible::Notification, .Shown = [&shown] { return shown; }});
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&notice);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->state().invisible);
+    shown = true;
+    EXPECT_FALSE(heard->state().invisible);
+    EXPECT_TRUE(notice.isHidden());
+    EXPECT_TRUE(face->state().invisible); // without Shown, as Qt has it: never shown
+}
+
 TEST_F(AccessibleTextsTest, EventsGoToTheSink) {
     std::vector<QAccessible::Event> seen;
     ReplaceAccessibleEventSink([&](QAccessibleEvent* event) {
@@ -72,10 +87,12 @@ TEST_F(AccessibleTextsTest, EventsGoToTheSink) {
     });
     NotifyAccessibleName(panel.get());
     NotifyAccessibleDescription(panel.get());
+    NotifyAccessibleShown(panel.get());
     NotifyAccessibleAlert(panel.get());
     ReplaceAccessibleEventSink({});
-    const std::vector<QAccessible::Event> expected = {
-        QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::Alert};
+    const std::vector<QAccessible::Event> expected = {QAccessible::NameChanged,
+                                                      QAccessible::DescriptionChanged,
+                                                      QAccessible::ObjectShow, QAccessible::Alert};
     EXPECT_EQ(seen, expected);
 }
 
