@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr const char* kContext = "SlotAccess";
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
-}
-
 // A unit of time in words. Its English one and many are sources of their own, so that
 // English reads right with no translation loaded; %n gives each language all its forms.
 struct TUnit {
@@ -33,7 +27,7 @@ constexpr TUnit kUnits[] = {
 };
 
 QString Count(const TUnit& unit, int64_t count) {
-    return QCoreApplication::translate(kContext, count == 1 ? unit.One : unit.Many, nullptr,
+    return QCoreApplication::translate("SlotAccess", count == 1 ? unit.One : unit.Many, nullptr,
                                        int(count));
 }
 
@@ -58,14 +52,16 @@ QString Note(int32_t index) {
 
 // "Timer 1" or "Timer 1: Tea" in texts of the one form or the other, such as
 // "Run timer %1" and "Run timer %1: %2".
-QString Named(int32_t index, const char* plain, const char* withNote) {
+QString Named(int32_t index, const QString& plain, const QString& withNote) {
     const QString note = Note(index);
     const QString number = QString::number(index + 1);
-    return note.isEmpty() ? Tr(plain).arg(number) : Tr(withNote).arg(number, note);
+    return note.isEmpty() ? plain.arg(number) : withNote.arg(number, note);
 }
 
 QString AlarmAnnouncement(int32_t index) {
-    return Tr("%1: time is up").arg(QString::fromStdString(SlotName(index)));
+    //: %1 is the timer's name, "Timer 1" or "Timer 1: Tea"
+    return QCoreApplication::translate("SlotAccess", "%1: time is up")
+        .arg(QString::fromStdString(SlotName(index)));
 }
 
 // The stretch of the count that seconds left lie in. A reader is told of the time as the
@@ -92,21 +88,26 @@ std::string SpokenDuration(int64_t seconds) {
 }
 
 std::string SlotName(int32_t index) {
-    return Named(index, "Timer %1", "Timer %1: %2").toStdString();
+    return Named(index, QCoreApplication::translate("SlotAccess", "Timer %1"),
+                 QCoreApplication::translate("SlotAccess", "Timer %1: %2"))
+        .toStdString();
 }
 
 std::string SlotStateWords(const TTimerSlot& slot) {
-    const int64_t remaining = slot.Remaining;
+    const QString time = Duration(std::abs(int64_t(slot.Remaining)));
     QString words;
-    if (SlotRings(slot))
-        words = remaining == 0 ? Tr("ringing") : Tr("ringing, %1 over").arg(Duration(-remaining));
+    if (SlotRings(slot) && slot.Remaining == 0)
+        words = QCoreApplication::translate("SlotAccess", "ringing");
+    else if (SlotRings(slot))
+        words = QCoreApplication::translate("SlotAccess", "ringing, %1 over").arg(time);
     else if (slot.Counting)
-        words = Tr("%1 left, counting").arg(Duration(remaining));
+        words = QCoreApplication::translate("SlotAccess", "%1 left, counting").arg(time);
     else if (slot.LastCommand == scPause)
-        words = Tr("paused, %1 left").arg(Duration(remaining));
+        words = QCoreApplication::translate("SlotAccess", "paused, %1 left").arg(time);
+    else if (slot.Remaining > 0)
+        words = QCoreApplication::translate("SlotAccess", "stopped, %1 set").arg(time);
     else
-        words = remaining > 0 ? Tr("stopped, %1 set").arg(Duration(remaining))
-                              : Tr("stopped, nothing set");
+        words = QCoreApplication::translate("SlotAccess", "stopped, nothing set");
     return words.toStdString();
 }
 
@@ -114,22 +115,32 @@ std::string DigitWords(const TTimerSlot& slot) {
     // As the digits show it: overtime holds at their largest value.
     const QString time =
         Duration(std::min<int64_t>(std::abs(int64_t(slot.Remaining)), kLongestTimeLeft));
-    return (slot.Remaining < 0 ? Tr("%1 over").arg(time) : time).toStdString();
+    return (slot.Remaining < 0 ? QCoreApplication::translate("SlotAccess", "%1 over").arg(time)
+                               : time)
+        .toStdString();
 }
 
 std::string RunButtonName(int32_t index) {
     switch (RunButtonCommand(Slots[index])) {
     case scPause:
-        return Named(index, "Pause timer %1", "Pause timer %1: %2").toStdString();
+        return Named(index, QCoreApplication::translate("SlotAccess", "Pause timer %1"),
+                     QCoreApplication::translate("SlotAccess", "Pause timer %1: %2"))
+            .toStdString();
     case scReset:
-        return Named(index, "Reset timer %1", "Reset timer %1: %2").toStdString();
+        return Named(index, QCoreApplication::translate("SlotAccess", "Reset timer %1"),
+                     QCoreApplication::translate("SlotAccess", "Reset timer %1: %2"))
+            .toStdString();
     default:
-        return Named(index, "Run timer %1", "Run timer %1: %2").toStdString();
+        return Named(index, QCoreApplication::translate("SlotAccess", "Run timer %1"),
+                     QCoreApplication::translate("SlotAccess", "Run timer %1: %2"))
+            .toStdString();
     }
 }
 
 std::string NoteButtonName(int32_t index) {
-    return Named(index, "Note of timer %1", "Note of timer %1: %2").toStdString();
+    return Named(index, QCoreApplication::translate("SlotAccess", "Note of timer %1"),
+                 QCoreApplication::translate("SlotAccess", "Note of timer %1: %2"))
+        .toStdString();
 }
 
 void MakeSlotAccessible(int32_t index) {
@@ -148,9 +159,9 @@ void MakeSlotAccessible(int32_t index) {
                             return QString::fromStdString(DigitWords(Slots[index]));
                         }});
     // A label with no accessible name of its own tells of every new text, each second here.
-    slot.HoursLabel->setAccessibleName(Tr("hours"));
-    slot.MinutesLabel->setAccessibleName(Tr("minutes"));
-    slot.SecondsLabel->setAccessibleName(Tr("seconds"));
+    slot.HoursLabel->setAccessibleName(QCoreApplication::translate("SlotAccess", "hours"));
+    slot.MinutesLabel->setAccessibleName(QCoreApplication::translate("SlotAccess", "minutes"));
+    slot.SecondsLabel->setAccessibleName(QCoreApplication::translate("SlotAccess", "seconds"));
     // A panel, not Qt's "frame" of a QFrame, which a reader takes for a window.
     SetAccessibleTexts(slot.TextPanel,
                        {.Role = QAccessible::Grouping,
