@@ -10,9 +10,9 @@
 #include "app/alarmnotice.h"
 #include "app/alarmsound.h"
 #include "app/apptitle.h"
+#include "app/slotaccess.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
-#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/syscolor.h"
@@ -112,7 +112,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     if (Host().AlarmRaised)
         Host().AlarmRaised();
     Application.SetTitle(kAppTitle);
-    NotifyAccessibleAlert(slot.ClockImage);
+    AnnounceAlarm(slot);
 }
 
 } // namespace
@@ -209,7 +209,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
     ShowTimersOnTaskbar();
-    NotifyAccessibleValue(slot.ClockImage);
+    TellSlotState(slot);
     SaveTimers();
 }
 
@@ -249,7 +249,7 @@ void CountDown(TTimerSlot& slot) {
     }
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
-    NotifyAccessibleValue(slot.ClockImage);
+    TellTimeLeft(slot);
     if (alarmDue)
         RaiseAlarm(slot);
 }
