@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
+#include "app/recenttimes.h"
 #include "app/sessionend.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     if (instance.GuardsTheFiles()) {
         RemoveSaveLeftovers(filesDir + "settings.dat");
         RemoveSaveLeftovers(TimersPath());
+        RemoveSaveLeftovers(RecentPath());
     }
     TSystemEnd systemEnd;
     WatchForTheEnd(app, systemEnd);
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
     KeepTimers(true);
+    KeepRecentTimes(true);
     TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
     ReplaceNotifier(&notifier);
     TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",

@@ -19,6 +19,7 @@
 #include "app/maker.h"
 #include "app/panel.h"
 #include "app/programfiles.h"
+#include "app/recenttimes.h"
 #include "app/sizepictures.h"
 #include "app/slotactions.h"
 #include "app/slotcontrols.h"
@@ -240,6 +241,7 @@ void TF_Main::FormCreate() {
     if (readError)
         ShowError(*readError);
     RestoreTimers();
+    RestoreRecentTimes();
 }
 
 void TF_Main::FormDestroy() {
