@@ -17,6 +17,7 @@
 #include "app/mainwindow.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
+#include "app/recenttimes.h"
 #include "app/sessionend.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         RemoveSaveLeftovers(filesDir + "settings.dat");
         RemoveSaveLeftovers(TimersPath());
         RemoveSaveLeftovers(AlarmTuningPath());
+        RemoveSaveLeftovers(RecentPath());
     }
     TSystemEnd systemEnd;
     WatchForTheEnd(app, systemEnd);
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     TSoundSettings settings;
     ReplaceWindowSettings(&settings);
     KeepTimers(true);
+    KeepRecentTimes(true);
     TDBusNotifier notifier(kAppTitle, [] { return QDBusConnection::sessionBus(); });
     ReplaceNotifier(&notifier);
     TDBusLauncherSender taskbar(std::string(kAppId) + ".desktop",

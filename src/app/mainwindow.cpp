@@ -20,6 +20,7 @@
 #include "app/maker.h"
 #include "app/panel.h"
 #include "app/programfiles.h"
+#include "app/recenttimes.h"
 #include "app/sizepictures.h"
 #include "app/slotactions.h"
 #include "app/slotcontrols.h"
@@ -243,6 +244,7 @@ void TF_Main::FormCreate() {
     if (readError)
         ShowError(*readError);
     RestoreTimers();
+    RestoreRecentTimes();
 }
 
 void TF_Main::FormDestroy() {

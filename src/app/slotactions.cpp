@@ -4,6 +4,7 @@
 
 #include "app/comment.h"
 #include "app/handsetting.h"
+#include "app/recenttimes.h"
 #include "app/slotaccess.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
@@ -76,8 +77,10 @@ void AskSlotTime(int32_t index, const std::string& typed) {
         return;
     }
     // A dialog lets the timers tick: the command checks again before the time changes.
-    if (const std::optional<TTypedTime> time = EnterTime(SlotName(index), typed))
-        SetTimer(index, time->Hours, time->Minutes, time->Seconds);
+    if (const std::optional<TEnteredTime> time = EnterTime(SlotName(index), typed)) {
+        const TTypedTime& set = time->Time;
+        ChooseTime(index, {set.Hours * 3600 + set.Minutes * 60 + set.Seconds, time->Note}, false);
+    }
 }
 
 void EditSlotNote(int32_t index) {
@@ -99,6 +102,22 @@ bool CanAddMinute(const TTimerSlot& slot) {
     return (slot.Counting || slot.LastCommand == scPause) && slot.Remaining < kLongestTimeLeft;
 }
 
+TCommandAnswer ChooseTime(int32_t index, const TRecentTime& time, bool run) {
+    if (run && SlotRings(Slots[index]))
+        ResetTimer(index);
+    const TCommandAnswer answer =
+        SetTimer(index, time.Seconds / 3600, time.Seconds / 60 % 60, time.Seconds % 60);
+    if (answer != TCommandAnswer::Taken)
+        return answer;
+    if (!time.Note.empty())
+        SetTimerNote(index, time.Note);
+    return run ? RunTimer(index) : answer;
+}
+
+bool CanChooseTime(const TTimerSlot& slot) {
+    return !slot.Counting || SlotRings(slot);
+}
+
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
     auto menu = std::make_unique<QMenu>(&parent);
     TTimerSlot& slot = Slots[index];
@@ -116,6 +135,15 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
     add("&Clear", !slot.Counting, [&slot] { ClearSlot(slot); });
     menu->addSeparator();
     add("&Note…", true, [index] { EditSlotNote(index); });
+    const std::vector<TRecentTime>& recent = RecentTimes();
+    const std::vector<TRecentTime> offered = OfferedTimes(recent);
+    for (size_t i = 0; i < offered.size(); ++i) {
+        if (i == 0 || i == recent.size())
+            menu->addSeparator(); // the recent times, then the presets
+        // A note may hold "&", which the menu would take for a mnemonic.
+        add(OfferedTimeText(offered[i]).replace('&', "&&"), CanChooseTime(slot),
+            [index, time = offered[i]] { ChooseTime(index, time, true); });
+    }
     return menu;
 }
 

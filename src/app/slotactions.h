@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "app/recentlist.h"
+#include "app/timercommands.h"
 #include "app/timerslot.h"
 
 // The longest time the hand and the time keys set: five hours.
@@ -33,7 +35,8 @@ void StepSlotTime(TTimerSlot& slot, int32_t minutes);
 void ClearSlot(TTimerSlot& slot);
 
 // Opens the time entry for slot index with typed in its line and sets what the user
-// accepts; a counting timer gets a message instead.
+// accepts, with the note of a time chosen from its list; a counting timer gets a message
+// instead.
 void AskSlotTime(int32_t index, const std::string& typed);
 
 // Opens the note dialog for slot index and sets the note the user accepts.
@@ -43,8 +46,17 @@ void EditSlotNote(int32_t index);
 bool CanRestart(const TTimerSlot& slot);
 bool CanAddMinute(const TTimerSlot& slot);
 
+// Sets slot index to an offered time as a drag would, and to its note when it has one;
+// with run, runs it too. A ringing timer chosen a time to run is reset first, as its alarm
+// is over; a running one is not thrown back, and a counting one is not set.
+TCommandAnswer ChooseTime(int32_t index, const TRecentTime& time, bool run);
+
+// Whether the menu offers times to run: not while the timer counts down a run.
+bool CanChooseTime(const TTimerSlot& slot);
+
 // The context menu of slot index: the Run button's command, "Restart", "+1 min", "Set
-// Time…", "Clear", "Note…"; a command the timer would refuse is disabled.
+// Time…", "Clear", "Note…", then the recent times and the presets, each of which sets the
+// time and runs it; a command the timer would refuse is disabled.
 // The menu belongs to parent, the window.
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index);
 

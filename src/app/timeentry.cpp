@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "app/comment.h"
+#include "app/recenttimes.h"
+#include "app/timerslot.h"
 #include "platform/application.h"
 
 namespace {
@@ -75,11 +77,26 @@ bool TKeysToEntry::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+TTypedTime TypedTime(int32_t seconds) {
+    return {seconds / 3600, seconds / 60 % 60, seconds % 60};
+}
+
 } // namespace
+
+QString OfferedTimeText(const TRecentTime& time) {
+    const TTypedTime parts = TypedTime(time.Seconds);
+    const QString words =
+        QString::fromStdString(SetTimeWords(parts.Hours, parts.Minutes, parts.Seconds));
+    if (time.Note.empty())
+        return words;
+    return QCoreApplication::translate("timeentry", "%1 – %2", "a time and its note")
+        .arg(words, QString::fromStdString(time.Note));
+}
 
 TF_TimeEntry::TF_TimeEntry(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     L_Prompt->setBuddy(E_Time); // the line's accessible name
+    L_Times->setBuddy(LB_Times);
     E_Time->installEventFilter(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -87,6 +104,7 @@ TF_TimeEntry::TF_TimeEntry(QWidget* parent) : QDialog(parent) {
     connect(E_Time, &QLineEdit::returnPressed, this, &TF_TimeEntry::B_OkClick);
     connect(B_Ok, &QPushButton::clicked, this, &TF_TimeEntry::B_OkClick);
     connect(B_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(LB_Times, &QListWidget::itemActivated, this, &TF_TimeEntry::LB_TimesActivated);
     E_TimeChange();
 }
 
@@ -121,21 +139,43 @@ void TF_TimeEntry::B_OkClick() {
         done(kModalOk);
 }
 
-std::optional<TTypedTime> EnterTime(const std::string& heading, const std::string& typed) {
+void TF_TimeEntry::OfferTimes(const std::vector<TRecentTime>& offered) {
+    offered_ = offered;
+    LB_Times->clear();
+    for (const TRecentTime& time : offered_)
+        LB_Times->addItem(OfferedTimeText(time));
+}
+
+std::optional<TTypedTime> TF_TimeEntry::Time() const {
+    if (chosen_)
+        return TypedTime(chosen_->Seconds);
+    return reading_.Time;
+}
+
+void TF_TimeEntry::LB_TimesActivated(QListWidgetItem* item) {
+    const int row = LB_Times->row(item);
+    if (row < 0 || size_t(row) >= offered_.size())
+        return;
+    chosen_ = offered_[size_t(row)];
+    done(kModalOk);
+}
+
+std::optional<TEnteredTime> EnterTime(const std::string& heading, const std::string& typed) {
     if (Replacement())
         return Replacement()(heading, typed);
     TF_TimeEntry dialog(Application.MainForm());
     dialog.L_Prompt->SetCaption("Time for " + heading);
     dialog.E_Time->setText(QString::fromStdString(typed));
+    dialog.OfferTimes(OfferedTimes(RecentTimes()));
     const TKeysToEntry keys(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,
                             *dialog.E_Time);
     QEventLoop loop;
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     dialog.show();
     loop.exec(QEventLoop::DialogExec);
-    if (dialog.result() != kModalOk)
+    if (dialog.result() != kModalOk || !dialog.Time())
         return std::nullopt;
-    return dialog.Time();
+    return TEnteredTime(*dialog.Time(), dialog.Note());
 }
 
 TTimeEntry ReplaceTimeEntry(TTimeEntry entry) {

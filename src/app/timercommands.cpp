@@ -1,5 +1,6 @@
 #include "app/timercommands.h"
 
+#include "app/recenttimes.h"
 #include "app/slotaccess.h"
 #include "app/slotlist.h"
 #include "app/timerkeeper.h"
@@ -34,6 +35,12 @@ TCommandAnswer Apply(int32_t index, TSlotCommand command,
         }
     }
     return refusal;
+}
+
+// A run starts with the set time: the time goes to the front of the recent times.
+void Started(const TTimerSlot& slot) {
+    NoteTimeRun(slot.SetHours * 3600 + slot.SetMinutes * 60 + slot.SetSeconds,
+                slot.CommentLabel->Caption());
 }
 
 } // namespace
@@ -81,7 +88,10 @@ TCommandAnswer RunTimer(int32_t index) {
     TTimerSlot& slot = Slots[index];
     if (StateOf(slot) == TTimerState::Stopped && slot.Remaining <= 0)
         return TCommandAnswer::NothingToRun; // as the Run button is disabled then
-    ApplySlotCommand(slot, RunButtonCommand(slot));
+    const TSlotCommand command = RunButtonCommand(slot);
+    ApplySlotCommand(slot, command);
+    if (command == scStart)
+        Started(slot);
     return TCommandAnswer::Taken;
 }
 
@@ -168,6 +178,7 @@ TCommandAnswer RestartTimer(int32_t index) {
     if (slot.Remaining <= 0)
         return TCommandAnswer::NothingToRun;
     ApplySlotCommand(slot, scStart);
+    Started(slot);
     return TCommandAnswer::Taken;
 }
 

@@ -111,6 +111,8 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
+} // namespace
+
 std::string EscapeNote(std::string_view note) {
     std::string text;
     for (const char c : note) {
@@ -153,6 +155,8 @@ std::optional<std::string> UnescapeNote(std::string_view text) {
     }
     return note;
 }
+
+namespace {
 
 std::string SlotValue(const TKeptSlot& slot) {
     switch (slot.State) {

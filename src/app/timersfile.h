@@ -75,6 +75,11 @@ class TTimersNotAFileError : public TTimersFileError {
 // reader takes, however the note came in.
 std::string KeptNote(std::string_view note);
 
+// A note on one line of a kept file: "\\" for a backslash and "\xHH" for a control
+// character. UnescapeNote answers nothing for text that no EscapeNote wrote.
+std::string EscapeNote(std::string_view note);
+std::optional<std::string> UnescapeNote(std::string_view text);
+
 std::string FormatTimers(const std::vector<TKeptSlot>& timers);
 
 // The timers a file's text holds; throws TTimersFileError when it is not a timers file

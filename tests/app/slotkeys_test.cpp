@@ -488,6 +488,8 @@ TEST_F(SlotKeysTest, ContextMenuOffersWhatTheTimerCanDo) {
                 continue;
             texts.push_back(action->text().toStdString());
             enabled.push_back(action->isEnabled());
+            if (action->text() == "&Note…")
+                break; // the times that follow are the recent times' tests'
         }
         EXPECT_EQ(texts, c.texts) << Name(c.state);
         EXPECT_EQ(enabled, c.enabled) << Name(c.state);

@@ -1,5 +1,6 @@
 #include "app/timeentry.h"
 
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,54 @@ TEST_F(TimeEntryTest, TheLineHoldsNoMoreThanALongTime) {
     QTest::keyClicks(dialog.E_Time, QString(40, '1'));
     EXPECT_EQ(dialog.E_Time->text().size(), int(kLongestTypedTime));
     EXPECT_FALSE(dialog.B_Ok->isEnabled());
+}
+
+// Below the line, the offered times: a double-click or Enter on one answers it, with its
+// note, whatever the line holds.
+TEST_F(TimeEntryTest, ATimeActivatedInTheListAnswersWithItsNote) {
+    const struct {
+        const char* name;
+        int row;
+        bool byKey;
+        TTypedTime time;
+        std::string note;
+    } cases[] = {
+        {"a double-click on a recent time", 0, false, {1, 30, 0}, "Bread"},
+        {"Enter on a preset", 2, true, {0, 1, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        TF_TimeEntry entry;
+        entry.OfferTimes({{5400, "Bread"}, {45, ""}, {60, ""}});
+        ASSERT_EQ(entry.LB_Times->count(), 3) << c.name;
+        EXPECT_EQ(entry.LB_Times->item(0)->text(), "01:30:00 – Bread");
+        EXPECT_EQ(entry.LB_Times->item(1)->text(), "45 sec");
+        entry.E_Time->setText("1:6"); // not a time: OK is disabled
+        entry.show();
+        QListWidgetItem* item = entry.LB_Times->item(c.row);
+        if (c.byKey) {
+            entry.LB_Times->setFocus();
+            entry.LB_Times->setCurrentItem(item);
+            QTest::keyClick(entry.LB_Times, Qt::Key_Return);
+        } else {
+            const QRect place = entry.LB_Times->visualItemRect(item);
+            // A double-click comes after the press of its first click.
+            QTest::mousePress(entry.LB_Times->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseRelease(entry.LB_Times->viewport(), Qt::LeftButton, {}, place.center());
+            QTest::mouseDClick(entry.LB_Times->viewport(), Qt::LeftButton, {}, place.center());
+        }
+        EXPECT_EQ(entry.result(), kModalOk) << c.name;
+        EXPECT_FALSE(entry.isVisible()) << c.name;
+        EXPECT_EQ(entry.Time(), c.time) << c.name;
+        EXPECT_EQ(entry.Note(), c.note) << c.name;
+    }
+}
+
+TEST_F(TimeEntryTest, ATypedTimeHasNoNote) {
+    dialog.OfferTimes({{5400, "Bread"}});
+    Show("25");
+    QTest::keyClick(dialog.E_Time, Qt::Key_Return);
+    EXPECT_EQ(dialog.Time(), (TTypedTime{0, 25, 0}));
+    EXPECT_EQ(dialog.Note(), "");
 }
 
 TEST(EnterTimeTest, ReplacementAnswersInsteadOfTheDialog) {
