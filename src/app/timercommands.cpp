@@ -1,5 +1,7 @@
 #include "app/timercommands.h"
 
+#include <QCoreApplication>
+
 #include "app/slotlist.h"
 #include "app/timerkeeper.h"
 #include "app/timerslot.h"
@@ -36,6 +38,10 @@ TCommandAnswer Apply(int32_t index, TSlotCommand command,
     return refusal;
 }
 
+std::string Text(const char* text) {
+    return QCoreApplication::translate("TimerCommands", text).toStdString();
+}
+
 } // namespace
 
 std::string AnswerText(TCommandAnswer answer) {
@@ -43,29 +49,32 @@ std::string AnswerText(TCommandAnswer answer) {
     case TCommandAnswer::Taken:
         return "";
     case TCommandAnswer::NoSuchTimer:
-        return "There is no such timer!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "There is no such timer!"));
     case TCommandAnswer::NothingToRun:
-        return "The timer has no time set!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has no time set!"));
     case TCommandAnswer::NotRunning:
-        return "The timer is not running!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is not running!"));
     case TCommandAnswer::NotPaused:
-        return "The timer is not paused!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is not paused!"));
     case TCommandAnswer::NotStarted:
-        return "The timer has not been started!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has not been started!"));
     case TCommandAnswer::Counting:
-        return "The timer is counting!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is counting!"));
     case TCommandAnswer::BadTime:
-        return "At most 99:59:59, with minutes and seconds up to 59!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands",
+                                      "At most 99:59:59, with minutes and seconds up to 59!"));
     case TCommandAnswer::Full:
-        return "There can be only " + std::to_string(kSlotCapacity) + " timers!";
+        return QCoreApplication::translate("TimerCommands", "There can be only %n timers!", nullptr,
+                                           kSlotCapacity)
+            .toStdString();
     case TCommandAnswer::OnlyTimer:
-        return "The last timer stays!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The last timer stays!"));
     case TCommandAnswer::NotLast:
-        return "Only the last timer can be removed!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "Only the last timer can be removed!"));
     case TCommandAnswer::NotFinished:
-        return "The timer has not finished!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has not finished!"));
     case TCommandAnswer::NoMoreTime:
-        return "At most 99:59:59 can be left!";
+        return Text(QT_TRANSLATE_NOOP("TimerCommands", "At most 99:59:59 can be left!"));
     }
     return "";
 }
