@@ -5,403 +5,403 @@
     <name>AlarmNotice</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador %1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>H:mm</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se acabó el tiempo</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto para %1, sonó a las %2 el %3</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto para %1, sonó a las %2</translation>
     </message>
     <message>
         <source>%1 while Tarnbell was closed</source>
         <comment>the sentence before, then these words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mientras Tarnbell estaba cerrado</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a empezar</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
 </context>
 <context>
     <name>Maker</name>
     <message>
         <source>Written by the Tarnbell developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los desarrolladores de Tarnbell</translation>
     </message>
     <message>
         <source>Released 15 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicado el 15 de diciembre de 2026</translation>
     </message>
     <message>
         <source>Version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.1</translation>
     </message>
     <message>
         <source>More small tools from the makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Más herramientas de los autores</translation>
     </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan %1, en pausa</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>sonando</translation>
     </message>
     <message>
         <source>stopped at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parado en %1</translation>
     </message>
     <message>
         <source>it does not hold 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene 0 ni 1</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande</translation>
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el ajuste del panel en %1 (%2); el icono del panel está desactivado.</translation>
     </message>
 </context>
 <context>
     <name>PanelIcon</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>sonando, excedido en %1</translation>
     </message>
     <message>
         <source>%1 left, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo restante: %1, en marcha</translation>
     </message>
     <message>
         <source>paused, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>en pausa, tiempo restante: %1</translation>
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>parado, puesto en %1</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>
-        <translation type="unfinished"></translation>
+        <translation>parado, sin tiempo puesto</translation>
     </message>
 </context>
 <context>
     <name>SlotActions</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a empezar</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+&amp;1 min</translation>
     </message>
     <message>
         <source>&amp;Set Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poner tiempo…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota…</translation>
     </message>
 </context>
 <context>
     <name>TF_About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>TF_Comment</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio</translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temporizador</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>Set &amp;Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poner tiempo…</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silencio</translation>
     </message>
     <message>
         <source>&amp;Larger Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Más grande</translation>
     </message>
     <message>
         <source>&amp;Smaller Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Más &amp;pequeño</translation>
     </message>
     <message>
         <source>Show in the &amp;panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el pa&amp;nel</translation>
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el ajuste del panel: %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>El temporizador está en marcha. ¿Cerrar de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>TF_TimeEntry</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner tiempo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo para %1</translation>
     </message>
 </context>
 <context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un tiempo, como 25, 1:30 o 1h30m</translation>
     </message>
     <message>
         <source>Too long for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado largo para un tiempo</translation>
     </message>
     <message>
         <source>A time cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tiempo no puede ser negativo</translation>
     </message>
     <message>
         <source>At most 99:59:59</source>
-        <translation type="unfinished"></translation>
+        <translation>Como mucho 99:59:59</translation>
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un tiempo: pruebe 25, 1:30 o 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Los minutos llegan hasta 59</translation>
     </message>
     <message>
         <source>Seconds go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Los segundos llegan hasta 59</translation>
     </message>
     <message>
         <source>Hours come first, then minutes, then seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero las horas, luego los minutos y luego los segundos</translation>
     </message>
     <message>
         <source>Hours given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas indicadas dos veces</translation>
     </message>
     <message>
         <source>Minutes given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos indicados dos veces</translation>
     </message>
     <message>
         <source>Seconds given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos indicados dos veces</translation>
     </message>
     <message>
         <source>h hr hrs hour hours</source>
         <comment>the unit words read as hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>hora horas</translation>
     </message>
     <message>
         <source>m min mins minute minutes</source>
         <comment>the unit words read as minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>minuto minutos</translation>
     </message>
     <message>
         <source>s sec secs second seconds</source>
         <comment>the unit words read as seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>seg segundo segundos</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
@@ -409,98 +409,98 @@
     <name>TimerCommands</name>
     <message>
         <source>There is no such timer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No existe ese temporizador!</translation>
     </message>
     <message>
         <source>The timer has no time set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador no tiene tiempo puesto!</translation>
     </message>
     <message>
         <source>The timer is not running!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador no está en marcha!</translation>
     </message>
     <message>
         <source>The timer is not paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador no está en pausa!</translation>
     </message>
     <message>
         <source>The timer has not been started!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador no se ha iniciado!</translation>
     </message>
     <message>
         <source>The timer is counting!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador está en marcha!</translation>
     </message>
     <message>
         <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Como mucho 99:59:59, con minutos y segundos hasta 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¡Solo puede haber %n temporizador!</numerusform>
+            <numerusform>¡Solo puede haber %n temporizadores!</numerusform>
         </translation>
     </message>
     <message>
         <source>The last timer stays!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El último temporizador se queda!</translation>
     </message>
     <message>
         <source>Only the last timer can be removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Solo se puede quitar el último temporizador!</translation>
     </message>
     <message>
         <source>The timer has not finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El temporizador no ha terminado!</translation>
     </message>
     <message>
         <source>At most 99:59:59 can be left!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Como mucho pueden quedar 99:59:59!</translation>
     </message>
 </context>
 <context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1 was set for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 </TS>

@@ -5,403 +5,403 @@
     <name>AlarmNotice</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur %1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le temps est écoulé</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglé sur %1, a sonné à %2 le %3</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglé sur %1, a sonné à %2</translation>
     </message>
     <message>
         <source>%1 while Tarnbell was closed</source>
         <comment>the sentence before, then these words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pendant que Tarnbell était fermé</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
 </context>
 <context>
     <name>Maker</name>
     <message>
         <source>Written by the Tarnbell developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les développeurs de Tarnbell</translation>
     </message>
     <message>
         <source>Released 15 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Publié le 15 décembre 2026</translation>
     </message>
     <message>
         <source>Version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1</translation>
     </message>
     <message>
         <source>More small tools from the makers</source>
-        <translation type="unfinished"></translation>
+        <translation>D’autres petits outils des auteurs</translation>
     </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %1, en pause</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>sonne</translation>
     </message>
     <message>
         <source>stopped at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté à %1</translation>
     </message>
     <message>
         <source>it does not hold 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient ni 0 ni 1</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est %1</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop grand</translation>
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2) ; l’icône du tableau de bord est désactivée.</translation>
     </message>
 </context>
 <context>
     <name>PanelIcon</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>sonne, dépassé de %1</translation>
     </message>
     <message>
         <source>%1 left, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %1, en cours</translation>
     </message>
     <message>
         <source>paused, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause, reste %1</translation>
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté, %1 réglé</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté, rien de réglé</translation>
     </message>
 </context>
 <context>
     <name>SlotActions</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel&amp;ancer</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+&amp;1 min</translation>
     </message>
     <message>
         <source>&amp;Set Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l’&amp;heure…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note…</translation>
     </message>
 </context>
 <context>
     <name>TF_About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TF_Comment</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muet</translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuteur</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Set &amp;Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l’&amp;heure…</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muet</translation>
     </message>
     <message>
         <source>&amp;Larger Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus grand</translation>
     </message>
     <message>
         <source>&amp;Smaller Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus p&amp;etit</translation>
     </message>
     <message>
         <source>Show in the &amp;panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le &amp;tableau de bord</translation>
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage du tableau de bord n’a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur tourne. Fermer quand même ?</translation>
     </message>
 </context>
 <context>
     <name>TF_TimeEntry</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l’heure</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée pour %1</translation>
     </message>
 </context>
 <context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une durée, comme 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Too long for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop long pour une durée</translation>
     </message>
     <message>
         <source>A time cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Une durée ne peut pas être négative</translation>
     </message>
     <message>
         <source>At most 99:59:59</source>
-        <translation type="unfinished"></translation>
+        <translation>99:59:59 au plus</translation>
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une durée : essayez 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Les minutes vont jusqu’à 59</translation>
     </message>
     <message>
         <source>Seconds go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Les secondes vont jusqu’à 59</translation>
     </message>
     <message>
         <source>Hours come first, then minutes, then seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>D’abord les heures, puis les minutes, puis les secondes</translation>
     </message>
     <message>
         <source>Hours given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures données deux fois</translation>
     </message>
     <message>
         <source>Minutes given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes données deux fois</translation>
     </message>
     <message>
         <source>Seconds given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes données deux fois</translation>
     </message>
     <message>
         <source>h hr hrs hour hours</source>
         <comment>the unit words read as hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>heure heures</translation>
     </message>
     <message>
         <source>m min mins minute minutes</source>
         <comment>the unit words read as minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>mn</translation>
     </message>
     <message>
         <source>s sec secs second seconds</source>
         <comment>the unit words read as seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>seconde secondes</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
@@ -409,98 +409,98 @@
     <name>TimerCommands</name>
     <message>
         <source>There is no such timer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce minuteur n’existe pas !</translation>
     </message>
     <message>
         <source>The timer has no time set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur n’a pas de durée réglée !</translation>
     </message>
     <message>
         <source>The timer is not running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur ne tourne pas !</translation>
     </message>
     <message>
         <source>The timer is not paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur n’est pas en pause !</translation>
     </message>
     <message>
         <source>The timer has not been started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur n’a pas été lancé !</translation>
     </message>
     <message>
         <source>The timer is counting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur tourne !</translation>
     </message>
     <message>
         <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation type="unfinished"></translation>
+        <translation>99:59:59 au plus, minutes et secondes jusqu’à 59 !</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il ne peut y avoir que %n minuteur !</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteurs !</numerusform>
         </translation>
     </message>
     <message>
         <source>The last timer stays!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier minuteur reste !</translation>
     </message>
     <message>
         <source>Only the last timer can be removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le dernier minuteur peut être supprimé !</translation>
     </message>
     <message>
         <source>The timer has not finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minuteur n’est pas terminé !</translation>
     </message>
     <message>
         <source>At most 99:59:59 can be left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne peut rester que 99:59:59 au plus !</translation>
     </message>
 </context>
 <context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>%1 was set for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réglé pour</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
 </context>
 </TS>

@@ -5,403 +5,403 @@
     <name>AlarmNotice</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tempo scaduto</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostato su %1, ha suonato alle %2 del %3</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostato su %1, ha suonato alle %2</translation>
     </message>
     <message>
         <source>%1 while Tarnbell was closed</source>
         <comment>the sentence before, then these words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mentre Tarnbell era chiuso</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
 </context>
 <context>
     <name>Maker</name>
     <message>
         <source>Written by the Tarnbell developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto dagli sviluppatori di Tarnbell</translation>
     </message>
     <message>
         <source>Released 15 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblicato il 15 dicembre 2026</translation>
     </message>
     <message>
         <source>Version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 1.1</translation>
     </message>
     <message>
         <source>More small tools from the makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri piccoli strumenti degli autori</translation>
     </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora %1, in pausa</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>suona</translation>
     </message>
     <message>
         <source>stopped at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fermo a %1</translation>
     </message>
     <message>
         <source>it does not hold 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene né 0 né 1</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande</translation>
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere l’impostazione del pannello in %1 (%2); l’icona nel pannello è disattivata.</translation>
     </message>
 </context>
 <context>
     <name>PanelIcon</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>suona, %1 oltre</translation>
     </message>
     <message>
         <source>%1 left, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora %1, in corso</translation>
     </message>
     <message>
         <source>paused, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>in pausa, ancora %1</translation>
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>fermo, impostato su %1</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>
-        <translation type="unfinished"></translation>
+        <translation>fermo, niente impostato</translation>
     </message>
 </context>
 <context>
     <name>SlotActions</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riavvia</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+&amp;1 min</translation>
     </message>
     <message>
         <source>&amp;Set Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;tempo…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancella</translation>
     </message>
     <message>
         <source>&amp;Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota…</translation>
     </message>
 </context>
 <context>
     <name>TF_About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TF_Comment</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi</translation>
     </message>
     <message>
         <source>Set &amp;Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &amp;tempo…</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;nformazioni</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muto</translation>
     </message>
     <message>
         <source>&amp;Larger Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;grande</translation>
     </message>
     <message>
         <source>&amp;Smaller Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Più &amp;piccolo</translation>
     </message>
     <message>
         <source>Show in the &amp;panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel pa&amp;nnello</translation>
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare l’impostazione del pannello: %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer è in corso. Chiudere comunque?</translation>
     </message>
 </context>
 <context>
     <name>TF_TimeEntry</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta tempo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo per %1</translation>
     </message>
 </context>
 <context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un tempo, come 25, 1:30 o 1h30m</translation>
     </message>
     <message>
         <source>Too long for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo lungo per un tempo</translation>
     </message>
     <message>
         <source>A time cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tempo non può essere negativo</translation>
     </message>
     <message>
         <source>At most 99:59:59</source>
-        <translation type="unfinished"></translation>
+        <translation>Al massimo 99:59:59</translation>
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un tempo: prova 25, 1:30 o 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>I minuti arrivano fino a 59</translation>
     </message>
     <message>
         <source>Seconds go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>I secondi arrivano fino a 59</translation>
     </message>
     <message>
         <source>Hours come first, then minutes, then seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le ore, poi i minuti, poi i secondi</translation>
     </message>
     <message>
         <source>Hours given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Ore indicate due volte</translation>
     </message>
     <message>
         <source>Minutes given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti indicati due volte</translation>
     </message>
     <message>
         <source>Seconds given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondi indicati due volte</translation>
     </message>
     <message>
         <source>h hr hrs hour hours</source>
         <comment>the unit words read as hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>ora ore</translation>
     </message>
     <message>
         <source>m min mins minute minutes</source>
         <comment>the unit words read as minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>minuto minuti</translation>
     </message>
     <message>
         <source>s sec secs second seconds</source>
         <comment>the unit words read as seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>secondo secondi</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
@@ -409,98 +409,98 @@
     <name>TimerCommands</name>
     <message>
         <source>There is no such timer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo timer non esiste!</translation>
     </message>
     <message>
         <source>The timer has no time set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer non ha un tempo impostato!</translation>
     </message>
     <message>
         <source>The timer is not running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer non è in corso!</translation>
     </message>
     <message>
         <source>The timer is not paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer non è in pausa!</translation>
     </message>
     <message>
         <source>The timer has not been started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer non è stato avviato!</translation>
     </message>
     <message>
         <source>The timer is counting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer è in corso!</translation>
     </message>
     <message>
         <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation type="unfinished"></translation>
+        <translation>Al massimo 99:59:59, con minuti e secondi fino a 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Può esserci solo %n timer!</numerusform>
+            <numerusform>Possono esserci solo %n timer!</numerusform>
         </translation>
     </message>
     <message>
         <source>The last timer stays!</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ultimo timer resta!</translation>
     </message>
     <message>
         <source>Only the last timer can be removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si può rimuovere solo l’ultimo timer!</translation>
     </message>
     <message>
         <source>The timer has not finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il timer non è finito!</translation>
     </message>
     <message>
         <source>At most 99:59:59 can be left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Possono restare al massimo 99:59:59!</translation>
     </message>
 </context>
 <context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>niente</translation>
     </message>
     <message>
         <source>%1 was set for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 per</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
 </context>
 </TS>

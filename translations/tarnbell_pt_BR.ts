@@ -5,403 +5,403 @@
     <name>AlarmNotice</name>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>HH:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>HH:mm</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tempo acabou</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido para %1, tocou às %2 em %3</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido para %1, tocou às %2</translation>
     </message>
     <message>
         <source>%1 while Tarnbell was closed</source>
         <comment>the sentence before, then these words</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enquanto o Tarnbell estava fechado</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
 </context>
 <context>
     <name>Maker</name>
     <message>
         <source>Written by the Tarnbell developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito pelos desenvolvedores do Tarnbell</translation>
     </message>
     <message>
         <source>Released 15 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançado em 15 de dezembro de 2026</translation>
     </message>
     <message>
         <source>Version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.1</translation>
     </message>
     <message>
         <source>More small tools from the makers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais ferramentas dos autores</translation>
     </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1</translation>
     </message>
     <message>
         <source>%1 left, paused</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam %1, pausado</translation>
     </message>
     <message>
         <source>ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>tocando</translation>
     </message>
     <message>
         <source>stopped at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parado em %1</translation>
     </message>
     <message>
         <source>it does not hold 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não contém 0 nem 1</translation>
     </message>
     <message>
         <source>it is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ele é %1</translation>
     </message>
     <message>
         <source>it is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>ele é grande demais</translation>
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a configuração do painel em %1 (%2); o ícone do painel está desligado.</translation>
     </message>
 </context>
 <context>
     <name>PanelIcon</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a janela</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
 </context>
 <context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Timer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>tocando, %1 além do tempo</translation>
     </message>
     <message>
         <source>%1 left, counting</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo restante: %1, contando</translation>
     </message>
     <message>
         <source>paused, %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado, tempo restante: %1</translation>
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation type="unfinished"></translation>
+        <translation>parado, definido para %1</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>
-        <translation type="unfinished"></translation>
+        <translation>parado, nada definido</translation>
     </message>
 </context>
 <context>
     <name>SlotActions</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>+1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+1 min</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>+&amp;1 min</translation>
     </message>
     <message>
         <source>&amp;Set Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir &amp;tempo…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>&amp;Note…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nota…</translation>
     </message>
 </context>
 <context>
     <name>TF_About</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TF_Comment</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TF_Main</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>Set &amp;Time…</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir &amp;tempo…</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;bre</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mudo</translation>
     </message>
     <message>
         <source>&amp;Larger Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;ior</translation>
     </message>
     <message>
         <source>&amp;Smaller Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;nor</translation>
     </message>
     <message>
         <source>Show in the &amp;panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no &amp;painel</translation>
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a configuração do painel: %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer está contando. Fechar mesmo assim?</translation>
     </message>
 </context>
 <context>
     <name>TF_TimeEntry</name>
     <message>
         <source>Set Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir tempo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Time for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo para %1</translation>
     </message>
 </context>
 <context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um tempo, como 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Too long for a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo demais para um tempo</translation>
     </message>
     <message>
         <source>A time cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tempo não pode ser negativo</translation>
     </message>
     <message>
         <source>At most 99:59:59</source>
-        <translation type="unfinished"></translation>
+        <translation>No máximo 99:59:59</translation>
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um tempo: tente 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Os minutos vão até 59</translation>
     </message>
     <message>
         <source>Seconds go up to 59</source>
-        <translation type="unfinished"></translation>
+        <translation>Os segundos vão até 59</translation>
     </message>
     <message>
         <source>Hours come first, then minutes, then seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro as horas, depois os minutos, depois os segundos</translation>
     </message>
     <message>
         <source>Hours given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas informadas duas vezes</translation>
     </message>
     <message>
         <source>Minutes given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos informados duas vezes</translation>
     </message>
     <message>
         <source>Seconds given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos informados duas vezes</translation>
     </message>
     <message>
         <source>h hr hrs hour hours</source>
         <comment>the unit words read as hours</comment>
-        <translation type="unfinished"></translation>
+        <translation>hora horas</translation>
     </message>
     <message>
         <source>m min mins minute minutes</source>
         <comment>the unit words read as minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>minuto minutos</translation>
     </message>
     <message>
         <source>s sec secs second seconds</source>
         <comment>the unit words read as seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>seg segundo segundos</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
 </context>
@@ -409,98 +409,98 @@
     <name>TimerCommands</name>
     <message>
         <source>There is no such timer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse timer não existe!</translation>
     </message>
     <message>
         <source>The timer has no time set!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer não tem tempo definido!</translation>
     </message>
     <message>
         <source>The timer is not running!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer não está contando!</translation>
     </message>
     <message>
         <source>The timer is not paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer não está pausado!</translation>
     </message>
     <message>
         <source>The timer has not been started!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer não foi iniciado!</translation>
     </message>
     <message>
         <source>The timer is counting!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer está contando!</translation>
     </message>
     <message>
         <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation type="unfinished"></translation>
+        <translation>No máximo 99:59:59, com minutos e segundos até 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Só pode haver %n timer!</numerusform>
+            <numerusform>Só pode haver %n timers!</numerusform>
         </translation>
     </message>
     <message>
         <source>The last timer stays!</source>
-        <translation type="unfinished"></translation>
+        <translation>O último timer fica!</translation>
     </message>
     <message>
         <source>Only the last timer can be removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o último timer pode ser removido!</translation>
     </message>
     <message>
         <source>The timer has not finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>O timer não terminou!</translation>
     </message>
     <message>
         <source>At most 99:59:59 can be left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Podem faltar no máximo 99:59:59!</translation>
     </message>
 </context>
 <context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message numerus="yes">
         <source>%n hr</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sec</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1 was set for</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 </TS>
