@@ -9,11 +9,12 @@
     </message>
     <message>
         <source>HH:mm</source>
+        <extracomment>The hour the alarm rang, as a QDateTime format.</extracomment>
         <translation>HH:mm</translation>
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation>%1 : le temps est écoulé</translation>
+        <translation>%1&#xa0;: le temps est écoulé</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
@@ -21,6 +22,7 @@
     </message>
     <message>
         <source>d MMM yyyy</source>
+        <extracomment>The day the alarm rang, a day or more ago, as a QDateTime format.</extracomment>
         <translation>d MMM yyyy</translation>
     </message>
     <message>
@@ -100,7 +102,7 @@
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2) ; l’icône du tableau de bord est désactivée.</translation>
+        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2)&#xa0;; l’icône du tableau de bord est désactivée.</translation>
     </message>
 </context>
 <context>
@@ -156,7 +158,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
@@ -296,11 +298,11 @@
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation>Le réglage du tableau de bord n’a pas pu être enregistré : %1</translation>
+        <translation>Le réglage du tableau de bord n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation>Le minuteur tourne. Fermer quand même ?</translation>
+        <translation>Le minuteur tourne. Fermer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -342,7 +344,7 @@
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation>Pas une durée : essayez 25, 1:30 ou 1h30m</translation>
+        <translation>Pas une durée&#xa0;: essayez 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
@@ -409,64 +411,66 @@
     <name>TimerCommands</name>
     <message>
         <source>There is no such timer!</source>
-        <translation>Ce minuteur n’existe pas !</translation>
+        <translation>Ce minuteur n’existe pas&#xa0;!</translation>
     </message>
     <message>
         <source>The timer has no time set!</source>
-        <translation>Le minuteur n’a pas de durée réglée !</translation>
+        <translation>Le minuteur n’a pas de durée réglée&#xa0;!</translation>
     </message>
     <message>
         <source>The timer is not running!</source>
-        <translation>Le minuteur ne tourne pas !</translation>
+        <translation>Le minuteur ne tourne pas&#xa0;!</translation>
     </message>
     <message>
         <source>The timer is not paused!</source>
-        <translation>Le minuteur n’est pas en pause !</translation>
+        <translation>Le minuteur n’est pas en pause&#xa0;!</translation>
     </message>
     <message>
         <source>The timer has not been started!</source>
-        <translation>Le minuteur n’a pas été lancé !</translation>
+        <translation>Le minuteur n’a pas été lancé&#xa0;!</translation>
     </message>
     <message>
         <source>The timer is counting!</source>
-        <translation>Le minuteur tourne !</translation>
+        <translation>Le minuteur tourne&#xa0;!</translation>
     </message>
     <message>
         <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>99:59:59 au plus, minutes et secondes jusqu’à 59 !</translation>
+        <translation>99:59:59 au plus, minutes et secondes jusqu’à 59&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
         <translation>
-            <numerusform>Il ne peut y avoir que %n minuteur !</numerusform>
-            <numerusform>Il ne peut y avoir que %n minuteurs !</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteur&#xa0;!</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteurs&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
         <source>The last timer stays!</source>
-        <translation>Le dernier minuteur reste !</translation>
+        <translation>Le dernier minuteur reste&#xa0;!</translation>
     </message>
     <message>
         <source>Only the last timer can be removed!</source>
-        <translation>Seul le dernier minuteur peut être supprimé !</translation>
+        <translation>Seul le dernier minuteur peut être supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>The timer has not finished!</source>
-        <translation>Le minuteur n’est pas terminé !</translation>
+        <translation>Le minuteur n’est pas terminé&#xa0;!</translation>
     </message>
     <message>
         <source>At most 99:59:59 can be left!</source>
-        <translation>Il ne peut rester que 99:59:59 au plus !</translation>
+        <translation>Il ne peut rester que 99:59:59 au plus&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Réinit.</translation>
     </message>
     <message numerus="yes">
@@ -496,10 +500,12 @@
     </message>
     <message>
         <source>%1 was set for</source>
+        <extracomment>The line under the Run button, above the timer&apos;s note; %1 is the set time, such as &quot;25 min&quot; or &quot;01:30:00&quot;. About twenty letters fit.</extracomment>
         <translation>%1 réglé pour</translation>
     </message>
     <message>
         <source>Run</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Lancer</translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>HH:mm</source>
+        <extracomment>The hour the alarm rang, as a QDateTime format.</extracomment>
         <translation>HH:mm</translation>
     </message>
     <message>
@@ -21,6 +22,7 @@
     </message>
     <message>
         <source>d MMM yyyy</source>
+        <extracomment>The day the alarm rang, a day or more ago, as a QDateTime format.</extracomment>
         <translation>d MMM yyyy</translation>
     </message>
     <message>
@@ -463,10 +465,12 @@
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Reset</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Reimposta</translation>
     </message>
     <message numerus="yes">
@@ -496,10 +500,12 @@
     </message>
     <message>
         <source>%1 was set for</source>
+        <extracomment>The line under the Run button, above the timer&apos;s note; %1 is the set time, such as &quot;25 min&quot; or &quot;01:30:00&quot;. About twenty letters fit.</extracomment>
         <translation>%1 per</translation>
     </message>
     <message>
         <source>Run</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Avvia</translation>
     </message>
 </context>

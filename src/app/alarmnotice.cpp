@@ -43,16 +43,17 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
     const QLocale locale;
     const QString set = QString::fromStdString(SetTimeWords(hours, minutes, seconds));
     const QString at =
+        //: The hour the alarm rang, as a QDateTime format.
         locale.toString(ranOut.At, QCoreApplication::translate("AlarmNotice", "HH:mm"));
     TNotice notice;
     notice.Summary =
         QCoreApplication::translate("AlarmNotice", "%1: time is up").arg(name).toStdString();
+    //: The day the alarm rang, a day or more ago, as a QDateTime format.
+    const QString dayFormat = QCoreApplication::translate("AlarmNotice", "d MMM yyyy");
     QString body =
         ranOut.DayAgo
             ? QCoreApplication::translate("AlarmNotice", "Set for %1, rang at %2 on %3")
-                  .arg(set, at,
-                       locale.toString(ranOut.At,
-                                       QCoreApplication::translate("AlarmNotice", "d MMM yyyy")))
+                  .arg(set, at, locale.toString(ranOut.At, dayFormat))
             : QCoreApplication::translate("AlarmNotice", "Set for %1, rang at %2").arg(set, at);
     if (ranOut.WhileClosed)
         body = QCoreApplication::translate("AlarmNotice", "%1 while Tarnbell was closed",

@@ -94,6 +94,7 @@ void Extend(TTimerSlot& slot) {
         slot.Remaining = kMinute;
         slot.Deadline = Clock().Now() + std::chrono::seconds(kMinute);
         slot.CountTimer->SetEnabled(false); // a fresh period: ticks on the new deadline's seconds
+        //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Pause"), kPauseCaptionColour, true);
     } else if (slot.Counting || slot.LastCommand == scPause) {
         const int32_t added = std::clamp(kLongestTimeLeft - slot.Remaining, 0, kMinute);
@@ -107,6 +108,7 @@ void Extend(TTimerSlot& slot) {
 
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
+    //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
     ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Reset"), kRunCaptionColour, true);
     if (!SoundMuted())
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
@@ -171,10 +173,13 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         slot.SetMinutes = LabelValue(*slot.MinutesLabel);
         slot.SetSeconds = LabelValue(*slot.SecondsLabel);
         TakeTimeFromLabels(slot);
+        //: The line under the Run button, above the timer's note; %1 is the set time, such as
+        //: "25 min" or "01:30:00". About twenty letters fit.
         slot.SetLabel->SetCaption(QCoreApplication::translate("TimerSlot", "%1 was set for")
                                       .arg(QString::fromStdString(SetTimeWords(
                                           slot.SetHours, slot.SetMinutes, slot.SetSeconds)))
                                       .toStdString());
+        //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
                       slot.Remaining > 0);
         slot.Counting = false;
