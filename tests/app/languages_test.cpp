@@ -10,6 +10,7 @@
 
 #include "app/alarmnotice.h"
 #include "app/slotaccess.h"
+#include "app/timeentry.h"
 #include "app/timetext.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
@@ -241,6 +242,38 @@ TEST_P(FitTest, LongestTextsFitOneTimerAtTheSmallestSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- The time entry's texts fit its lines and buttons ----
+
+// The longest reason once ran past the end of its line, even in English: it wraps onto a
+// second.
+
+class TimeEntryFitTest : public LanguageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TimeEntryFitTest, EveryAnswerFitsItsLine) {
+    InstallTranslations(QLocale(GetParam()));
+    TF_TimeEntry dialog;
+    // One text for each answer the line gives: what it read, and every reason it cannot.
+    const char* const typed[] = {"99:59:59", "",        "123456789012345678901234567890123",
+                                 "-5",       "100:00",  "tea",
+                                 "1:75",     "1:10:75", "5m 1h",
+                                 "1h 2h",    "1m 2m",   "1s 2s"};
+    for (const char* text : typed) {
+        dialog.E_Time->setText(text);
+        const TLabel& line = *dialog.L_Understood;
+        const QRect room(0, 0, line.width(), line.height());
+        const QRect used =
+            QFontMetrics(line.font()).boundingRect(room, Qt::TextWordWrap, line.text());
+        EXPECT_TRUE(room.contains(used)) << GetParam() << ": " << line.Caption();
+    }
+    for (const QPushButton* button : {dialog.B_Ok, dialog.B_Cancel})
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8,
+                  button->width())
+            << GetParam() << ": " << button->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeEntryFitTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
