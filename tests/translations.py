@@ -73,9 +73,10 @@ def updated_copies(root, lupdate, into):
         copy = os.path.join(into, os.path.basename(path))
         shutil.copy(path, copy)
         only = ["-pluralonly"] if copy.endswith("_en.ts") else []
+        # lupdate has been seen to spin on an unusual expression in a plural's count.
         subprocess.run([lupdate, "-silent", "-locations", "none", *only,
                         os.path.join(root, "src"), os.path.join(root, "resources"),
-                        "-ts", copy], check=True)
+                        "-ts", copy], check=True, timeout=300)
         copies.append(copy)
     return copies
 

@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>eine FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>daneben liegen zu viele abgelehnte Dateien dieses Namens</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, keine Datei, und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>die Datei eines anderen Benutzers und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>sie ist %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>sie ist ein symbolischer Link eines anderen Benutzers und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>sie ist ein symbolischer Link auf %1, das es nicht gibt; dafür wird keine Datei angelegt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>sie ist ein symbolischer Link auf %1, dem nicht gefolgt werden kann: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>sie ist ein symbolischer Link auf %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>sie ist ein symbolischer Link auf %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>sie wurde ersetzt, während sie gespeichert wurde</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>sie ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>sie ist viel zu groß für eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>sie enthält Binärdaten, keinen Text</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -222,6 +322,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>N&amp;otiz…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell startet mit den Standardeinstellungen und lässt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell startet mit den Standardeinstellungen; die Datei wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell startet mit den Standardeinstellungen, und die Datei konnte nicht beiseitegelegt werden (%1), daher werden Einstellungen in diesem Lauf nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +577,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>Die in %1 gespeicherten Timer konnten nicht wiederhergestellt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell startet mit einem leeren Timer; die Datei wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell startet mit einem leeren Timer, und die Datei konnte nicht beiseitegelegt werden (%1), daher werden Timer in diesem Lauf nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell startet mit einem leeren Timer und lässt sie, wie sie ist; solange sie dort liegt, werden keine Timer gespeichert.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>Die Timer konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -507,6 +645,40 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>ihre Zeile %1 ergibt keinen Sinn</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>sie ist keine Timer-Datei</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>sie wurde von einer neueren Version von Tarnbell geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>sie enthält %n Timer-Zeile bei einer Anzahl von %1</numerusform>
+            <numerusform>sie enthält %n Timer-Zeilen bei einer Anzahl von %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>sie ist viel zu groß für eine Timer-Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>sie ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -83,4 +83,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TimersFile</name>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>it holds %n timer lines for a count of %1</numerusform>
+            <numerusform>it holds %n timer lines for a count of %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no un archivo normal</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>hay demasiados archivos rechazados con ese nombre a su lado</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, no un archivo, y se deja como está</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>un archivo de otro usuario, y se deja como está</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>es un enlace simbólico de otro usuario, y se deja como está</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>es un enlace simbólico a %1, que no existe; no se crea ningún archivo para él</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>es un enlace simbólico a %1, que no se puede seguir: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>es un enlace simbólico a %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>es un enlace simbólico a %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>fue sustituido mientras se guardaba</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de ajustes %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>es demasiado grande para un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>contiene datos binarios, no texto</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>No se puede leer el archivo de ajustes %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -222,6 +322,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell empieza con los ajustes predeterminados y lo deja como está.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell empieza con los ajustes predeterminados; el archivo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell empieza con los ajustes predeterminados y no se pudo apartar el archivo (%1), así que esta vez no se guardan los ajustes.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +577,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>No se pudieron restaurar los temporizadores guardados en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell empieza con un temporizador vacío; el archivo se guarda como %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell empieza con un temporizador vacío y no se pudo apartar el archivo (%1), así que esta vez no se guardan los temporizadores.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell empieza con un temporizador vacío y lo deja como está; mientras siga ahí, no se guardan los temporizadores.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar los temporizadores en %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -507,6 +645,40 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>su línea %1 no tiene sentido</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>no es un archivo de temporizadores</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>lo escribió una versión más reciente de Tarnbell</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>contiene %n línea de temporizador para un número de %1</numerusform>
+            <numerusform>contiene %n líneas de temporizador para un número de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>es demasiado grande para un archivo de temporizadores</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non un file normale</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>accanto ci sono troppi file rifiutati con quel nome</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, non un file, e resta com’è</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>il file di un altro utente, e resta com’è</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>è %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>è il collegamento simbolico di un altro utente, e resta com’è</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>è un collegamento simbolico a %1, che non esiste; non viene creato alcun file</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>è un collegamento simbolico a %1, che non si può seguire: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>è un collegamento simbolico a %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>è un collegamento simbolico a %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>è stato sostituito mentre veniva salvato</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>è %1, non un file</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>è troppo grande per un file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>contiene dati binari, non testo</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -222,6 +322,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell parte con le impostazioni predefinite e lo lascia com’è.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell parte con le impostazioni predefinite; il file è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell parte con le impostazioni predefinite e non è stato possibile mettere da parte il file (%1), quindi le impostazioni non vengono salvate in questa sessione.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +577,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>Non è stato possibile ripristinare i timer salvati in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell parte con un timer vuoto; il file è conservato come %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell parte con un timer vuoto e non è stato possibile mettere da parte il file (%1), quindi i timer non vengono salvati in questa sessione.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell parte con un timer vuoto e lo lascia com’è; finché resta lì, i timer non vengono salvati.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>Non è stato possibile salvare i timer in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -507,6 +645,40 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Avvia</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>la sua riga %1 non ha senso</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>non è un file di timer</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>è stato scritto da una versione più recente di Tarnbell</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>contiene %n riga di timer per un numero di %1</numerusform>
+            <numerusform>contiene %n righe di timer per un numero di %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>è troppo grande per un file di timer</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>è %1, non un file</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>同じ名前の拒否されたファイルが隣に多すぎます</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1でファイルではないため、そのままにします</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>別のユーザーのファイルのため、そのままにします</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>別のユーザーのシンボリックリンクのため、そのままにします</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>存在しない %1 へのシンボリックリンクです。ファイルは作成しません</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>%1 へのシンボリックリンクですが、たどれません：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>%1 へのシンボリックリンクです：%2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>%1 へのシンボリックリンクです。%2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>保存中に置き換えられました</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>設定ファイル %1 を書き込めません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>%1であり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>設定ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>テキストではなくバイナリデータです</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>設定ファイル %1 を読み込めません：%2。</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -219,6 +319,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>メモ(&amp;N)…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell は既定の設定で起動し、ファイルはそのままにします。</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell は既定の設定で起動します。ファイルは %1 として残します。</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell は既定の設定で起動しますが、ファイルを退避できなかったため（%1）、今回は設定を保存しません。</translation>
     </message>
 </context>
 <context>
@@ -455,6 +570,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>%1 に保存されたタイマーを復元できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell は空のタイマー 1 つで起動します。ファイルは %1 として残します。</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell は空のタイマー 1 つで起動しますが、ファイルを退避できなかったため（%1）、今回はタイマーを保存しません。</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell は空のタイマー 1 つで起動し、ファイルはそのままにします。それがある間はタイマーを保存しません。</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>タイマーを %1 に保存できませんでした：%2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -497,6 +635,39 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>開始</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>%1 行目が正しくありません</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>タイマーのファイルではありません</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>より新しいバージョンの Tarnbell で書かれています</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>タイマー数 %1 に対してタイマーの行が %n 行あります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>タイマーのファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>%1であり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>kolejka FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>obok leży zbyt wiele odrzuconych plików o tej nazwie</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, nie plik, i zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>plik innego użytkownika, i zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>to dowiązanie symboliczne innego użytkownika, i zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>to dowiązanie symboliczne do %1, które nie istnieje; nie powstaje dla niego żaden plik</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>to dowiązanie symboliczne do %1, za którym nie da się podążyć: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>to dowiązanie symboliczne do %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>to dowiązanie symboliczne do %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>został zastąpiony podczas zapisywania</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Nie można zapisać pliku ustawień %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>to %1, nie plik</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>jest o wiele za duży jak na plik ustawień</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>jest pusty</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>zawiera dane binarne, nie tekst</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -225,6 +325,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Notatka…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell startuje z ustawieniami domyślnymi i zostawia plik bez zmian.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell startuje z ustawieniami domyślnymi; plik zostaje zachowany jako %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell startuje z ustawieniami domyślnymi, a pliku nie udało się odłożyć (%1), więc w tym uruchomieniu ustawienia nie są zapisywane.</translation>
     </message>
 </context>
 <context>
@@ -469,6 +584,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>Nie udało się przywrócić minutników zapisanych w %1: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell startuje z jednym pustym minutnikiem; plik zostaje zachowany jako %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell startuje z jednym pustym minutnikiem, a pliku nie udało się odłożyć (%1), więc w tym uruchomieniu minutniki nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell startuje z jednym pustym minutnikiem i zostawia plik bez zmian; dopóki tam jest, minutniki nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>Nie udało się zapisać minutników w %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -517,6 +655,41 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>jego wiersz %1 nie ma sensu</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>to nie jest plik minutników</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>zapisała go nowsza wersja Tarnbella</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>zawiera %n wiersz minutnika przy liczbie %1</numerusform>
+            <numerusform>zawiera %n wiersze minutników przy liczbie %1</numerusform>
+            <numerusform>zawiera %n wierszy minutników przy liczbie %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>jest o wiele za duży jak na plik minutników</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>to %1, nie plik</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nie można go odczytać: %1</translation>
     </message>
 </context>
 </TS>

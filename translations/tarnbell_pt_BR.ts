@@ -129,6 +129,106 @@
     </message>
 </context>
 <context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>uma FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>há arquivos recusados demais com esse nome ao lado</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, não um arquivo, e fica como está</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>um arquivo de outro usuário, e fica como está</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>ele é %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>ele é um link simbólico de outro usuário, e fica como está</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>ele é um link simbólico para %1, que não existe; nenhum arquivo é criado para ele</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>ele é um link simbólico para %1, que não pode ser seguido: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>ele é um link simbólico para %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>ele é um link simbólico para %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>ele foi substituído enquanto era salvo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de configurações %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>ele é %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>ele é grande demais para um arquivo de configurações</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>ele está vazio</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>ele contém dados binários, não texto</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Não é possível ler o arquivo de configurações %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SlotAccess</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
@@ -222,6 +322,21 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>O Tarnbell começa com as configurações padrão e deixa o arquivo como está.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>O Tarnbell começa com as configurações padrão; o arquivo é guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>O Tarnbell começa com as configurações padrão, e não foi possível separar o arquivo (%1), então as configurações não são salvas nesta execução.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +577,29 @@
     </message>
 </context>
 <context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>Não foi possível restaurar os timers salvos em %1: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>O Tarnbell começa com um timer vazio; o arquivo é guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>O Tarnbell começa com um timer vazio, e não foi possível separar o arquivo (%1), então os timers não são salvos nesta execução.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>O Tarnbell começa com um timer vazio e deixa o arquivo como está; enquanto ele estiver lá, os timers não são salvos.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>Não foi possível salvar os timers em %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TimerSlot</name>
     <message>
         <source>Pause</source>
@@ -507,6 +645,40 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>a linha %1 dele não faz sentido</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>ele não é um arquivo de timers</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>ele foi gravado por uma versão mais nova do Tarnbell</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>ele contém %n linha de timer para uma contagem de %1</numerusform>
+            <numerusform>ele contém %n linhas de timer para uma contagem de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>ele é grande demais para um arquivo de timers</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>ele é %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>ele não pode ser lido: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "app/languages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "app/timetext.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
+#include "layout/settingstext.h"
 #include "platform/controls.h"
 #include "window_fixture.h"
 
@@ -167,6 +170,41 @@ TEST_P(NoticeTextTest, SpeaksTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticeTextTest, ::testing::ValuesIn(kNotices),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+struct FileMessageCase {
+    const char* language;
+    const char* empty;     // the message for an empty settings file, after its path
+    const char* directory; // for a directory in its place
+};
+
+// A broken file is reported in the language, reasons and all.
+const FileMessageCase kFileMessages[] = {
+    {"en", ": it is empty.", ": it is a directory, not a file."},
+    {"de", " kann nicht gelesen werden: sie ist leer.",
+     " kann nicht gelesen werden: sie ist ein Verzeichnis, keine Datei."},
+    {"pl", ": jest pusty.", ": to katalog, nie plik."},
+    {"ja", " を読み込めません：空です。",
+     " を読み込めません：フォルダーであり、ファイルではありません。"},
+};
+
+class FileMessageTest : public LanguageTest,
+                        public ::testing::WithParamInterface<FileMessageCase> {};
+
+TEST_P(FileMessageTest, SaysWhyTheSettingsCannotBeRead) {
+    const FileMessageCase& c = GetParam();
+    InstallTranslations(QLocale(c.language));
+    const QTemporaryDir dir;
+    const std::string empty = dir.filePath("settings.dat").toStdString();
+    QFile(QString::fromStdString(empty)).open(QIODevice::WriteOnly);
+    const std::string message = SettingsReadMessage(empty, ReadSettingsText(empty));
+    EXPECT_TRUE(message.ends_with(empty + c.empty)) << message;
+    const std::string folder = dir.path().toStdString();
+    const std::string refused = SettingsReadMessage(folder, ReadSettingsText(folder));
+    EXPECT_TRUE(refused.ends_with(folder + c.directory)) << refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FileMessageTest, ::testing::ValuesIn(kFileMessages),
                          [](const auto& info) { return std::string(info.param.language); });
 
 // ---- Every text fits its control at the smallest sizes ----
