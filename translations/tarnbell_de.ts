@@ -525,32 +525,8 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>Diesen Timer gibt es nicht!</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>Für den Timer ist keine Zeit eingestellt!</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>Der Timer läuft nicht!</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>Der Timer ist nicht angehalten!</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>Der Timer wurde nicht gestartet!</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>Der Timer läuft!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>Höchstens 99:59:59, Minuten und Sekunden bis 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
@@ -558,22 +534,6 @@
             <numerusform>Es kann nur %n Timer geben!</numerusform>
             <numerusform>Es kann nur %n Timer geben!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>Der letzte Timer bleibt!</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>Nur der letzte Timer kann entfernt werden!</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>Der Timer ist nicht abgelaufen!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>Mehr als 99:59:59 Restzeit geht nicht!</translation>
     </message>
 </context>
 <context>

@@ -525,32 +525,8 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>¡No existe ese temporizador!</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>¡El temporizador no tiene tiempo puesto!</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>¡El temporizador no está en marcha!</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>¡El temporizador no está en pausa!</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>¡El temporizador no se ha iniciado!</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>¡El temporizador está en marcha!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>¡Como mucho 99:59:59, con minutos y segundos hasta 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
@@ -558,22 +534,6 @@
             <numerusform>¡Solo puede haber %n temporizador!</numerusform>
             <numerusform>¡Solo puede haber %n temporizadores!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>¡El último temporizador se queda!</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>¡Solo se puede quitar el último temporizador!</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>¡El temporizador no ha terminado!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>¡Como mucho pueden quedar 99:59:59!</translation>
     </message>
 </context>
 <context>

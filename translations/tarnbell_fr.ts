@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>%1: time is up</source>
-        <translation>%1 : le temps est écoulé</translation>
+        <translation>%1&#xa0;: le temps est écoulé</translation>
     </message>
     <message>
         <source>Set for %1, rang at %2 on %3</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
-        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2) ; l’icône du tableau de bord est désactivée.</translation>
+        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2)&#xa0;; l’icône du tableau de bord est désactivée.</translation>
     </message>
 </context>
 <context>
@@ -179,15 +179,15 @@
     </message>
     <message>
         <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
-        <translation>c’est un lien symbolique vers %1, qui n’existe pas ; aucun fichier n’est créé pour lui</translation>
+        <translation>c’est un lien symbolique vers %1, qui n’existe pas&#xa0;; aucun fichier n’est créé pour lui</translation>
     </message>
     <message>
         <source>it is a symbolic link to %1, which cannot be followed: %2</source>
-        <translation>c’est un lien symbolique vers %1, qui ne peut pas être suivi : %2</translation>
+        <translation>c’est un lien symbolique vers %1, qui ne peut pas être suivi&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to %1: %2</source>
-        <translation>c’est un lien symbolique vers %1 : %2</translation>
+        <translation>c’est un lien symbolique vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to %1, %2</source>
@@ -202,7 +202,7 @@
     <name>SettingsFile</name>
     <message>
         <source>Cannot write the settings file %1: %2</source>
-        <translation>Impossible d’écrire le fichier de réglages %1 : %2</translation>
+        <translation>Impossible d’écrire le fichier de réglages %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Cannot read the settings file %1: %2.</source>
-        <translation>Impossible de lire le fichier de réglages %1 : %2.</translation>
+        <translation>Impossible de lire le fichier de réglages %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a timer&apos;s name and its note</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
@@ -332,11 +332,11 @@
     </message>
     <message>
         <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
-        <translation>Tarnbell démarre avec les réglages par défaut ; le fichier est conservé sous %1.</translation>
+        <translation>Tarnbell démarre avec les réglages par défaut&#xa0;; le fichier est conservé sous %1.</translation>
     </message>
     <message>
         <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
-        <translation>Tarnbell démarre avec les réglages par défaut, et le fichier n’a pas pu être mis de côté (%1) : les réglages ne sont pas conservés cette fois.</translation>
+        <translation>Tarnbell démarre avec les réglages par défaut, et le fichier n’a pas pu être mis de côté (%1)&#xa0;: les réglages ne sont pas conservés cette fois.</translation>
     </message>
 </context>
 <context>
@@ -413,11 +413,11 @@
     </message>
     <message>
         <source>The panel setting could not be saved: %1</source>
-        <translation>Le réglage du tableau de bord n’a pas pu être enregistré : %1</translation>
+        <translation>Le réglage du tableau de bord n’a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The timer is counting. Close it anyway?</source>
-        <translation>Le minuteur tourne. Fermer quand même ?</translation>
+        <translation>Le minuteur tourne. Fermer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Not a time: try 25, 1:30 or 1h30m</source>
-        <translation>Pas une durée : essayez 25, 1:30 ou 1h30m</translation>
+        <translation>Pas une durée&#xa0;: essayez 25, 1:30 ou 1h30m</translation>
     </message>
     <message>
         <source>Minutes go up to 59</source>
@@ -525,78 +525,38 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>Ce minuteur n’existe pas !</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>Le minuteur n’a pas de durée réglée !</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>Le minuteur ne tourne pas !</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>Le minuteur n’est pas en pause !</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>Le minuteur n’a pas été lancé !</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
-        <translation>Le minuteur tourne !</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>99:59:59 au plus, minutes et secondes jusqu’à 59 !</translation>
+        <translation>Le minuteur tourne&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
         <translation>
-            <numerusform>Il ne peut y avoir que %n minuteur !</numerusform>
-            <numerusform>Il ne peut y avoir que %n minuteurs !</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteur&#xa0;!</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteurs&#xa0;!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>Le dernier minuteur reste !</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>Seul le dernier minuteur peut être supprimé !</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>Le minuteur n’est pas terminé !</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>Il ne peut rester que 99:59:59 au plus !</translation>
     </message>
 </context>
 <context>
     <name>TimerKeeper</name>
     <message>
         <source>The timers kept in %1 could not be restored: %2.</source>
-        <translation>Les minuteurs conservés dans %1 n’ont pas pu être restaurés : %2.</translation>
+        <translation>Les minuteurs conservés dans %1 n’ont pas pu être restaurés&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
-        <translation>Tarnbell démarre avec un minuteur vide ; le fichier est conservé sous %1.</translation>
+        <translation>Tarnbell démarre avec un minuteur vide&#xa0;; le fichier est conservé sous %1.</translation>
     </message>
     <message>
         <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
-        <translation>Tarnbell démarre avec un minuteur vide, et le fichier n’a pas pu être mis de côté (%1) : les minuteurs ne sont pas conservés cette fois.</translation>
+        <translation>Tarnbell démarre avec un minuteur vide, et le fichier n’a pas pu être mis de côté (%1)&#xa0;: les minuteurs ne sont pas conservés cette fois.</translation>
     </message>
     <message>
         <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
-        <translation>Tarnbell démarre avec un minuteur vide et le laisse tel quel ; les minuteurs ne sont pas conservés tant qu’il est là.</translation>
+        <translation>Tarnbell démarre avec un minuteur vide et le laisse tel quel&#xa0;; les minuteurs ne sont pas conservés tant qu’il est là.</translation>
     </message>
     <message>
         <source>The timers could not be kept in %1: %2</source>
-        <translation>Les minuteurs n’ont pas pu être conservés dans %1 : %2</translation>
+        <translation>Les minuteurs n’ont pas pu être conservés dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -678,7 +638,7 @@
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation>il ne peut pas être lu : %1</translation>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -525,32 +525,8 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>Questo timer non esiste!</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>Il timer non ha un tempo impostato!</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>Il timer non è in corso!</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>Il timer non è in pausa!</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>Il timer non è stato avviato!</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>Il timer è in corso!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>Al massimo 99:59:59, con minuti e secondi fino a 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
@@ -558,22 +534,6 @@
             <numerusform>Può esserci solo %n timer!</numerusform>
             <numerusform>Possono esserci solo %n timer!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>L’ultimo timer resta!</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>Si può rimuovere solo l’ultimo timer!</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>Il timer non è finito!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>Possono restare al massimo 99:59:59!</translation>
     </message>
 </context>
 <context>

@@ -519,54 +519,14 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>そのタイマーはありません！</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>タイマーに時間が設定されていません！</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>タイマーは動いていません！</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>タイマーは一時停止していません！</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>タイマーは開始されていません！</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>タイマーはカウント中です！</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>最大 99:59:59、分と秒は 59 までです！</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
         <translation>
             <numerusform>タイマーは %n 個までです！</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>最後のタイマーは削除できません！</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>削除できるのは最後のタイマーだけです！</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>タイマーは終了していません！</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>残り時間は最大 99:59:59 です！</translation>
     </message>
 </context>
 <context>

@@ -531,32 +531,8 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>Nie ma takiego minutnika!</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>Minutnik nie ma ustawionego czasu!</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>Minutnik nie odlicza!</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>Minutnik nie jest wstrzymany!</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>Minutnik nie został uruchomiony!</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>Minutnik odlicza!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>Najwyżej 99:59:59, minuty i sekundy do 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
@@ -565,22 +541,6 @@
             <numerusform>Mogą być tylko %n minutniki!</numerusform>
             <numerusform>Może być tylko %n minutników!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>Ostatni minutnik zostaje!</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>Usunąć można tylko ostatni minutnik!</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>Minutnik nie skończył!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>Może zostać najwyżej 99:59:59!</translation>
     </message>
 </context>
 <context>

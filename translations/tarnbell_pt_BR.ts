@@ -525,32 +525,8 @@
 <context>
     <name>TimerCommands</name>
     <message>
-        <source>There is no such timer!</source>
-        <translation>Esse timer não existe!</translation>
-    </message>
-    <message>
-        <source>The timer has no time set!</source>
-        <translation>O timer não tem tempo definido!</translation>
-    </message>
-    <message>
-        <source>The timer is not running!</source>
-        <translation>O timer não está contando!</translation>
-    </message>
-    <message>
-        <source>The timer is not paused!</source>
-        <translation>O timer não está pausado!</translation>
-    </message>
-    <message>
-        <source>The timer has not been started!</source>
-        <translation>O timer não foi iniciado!</translation>
-    </message>
-    <message>
         <source>The timer is counting!</source>
         <translation>O timer está contando!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59, with minutes and seconds up to 59!</source>
-        <translation>No máximo 99:59:59, com minutos e segundos até 59!</translation>
     </message>
     <message numerus="yes">
         <source>There can be only %n timers!</source>
@@ -558,22 +534,6 @@
             <numerusform>Só pode haver %n timer!</numerusform>
             <numerusform>Só pode haver %n timers!</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>The last timer stays!</source>
-        <translation>O último timer fica!</translation>
-    </message>
-    <message>
-        <source>Only the last timer can be removed!</source>
-        <translation>Só o último timer pode ser removido!</translation>
-    </message>
-    <message>
-        <source>The timer has not finished!</source>
-        <translation>O timer não terminou!</translation>
-    </message>
-    <message>
-        <source>At most 99:59:59 can be left!</source>
-        <translation>Podem faltar no máximo 99:59:59!</translation>
     </message>
 </context>
 <context>

@@ -38,50 +38,56 @@ TCommandAnswer Apply(int32_t index, TSlotCommand command,
     return refusal;
 }
 
-std::string Text(const char* text) {
-    return QCoreApplication::translate("TimerCommands", text).toStdString();
+// Why a command was refused, in English; the two the window shows are marked for
+// translation in the context "TimerCommands".
+const char* AnswerSource(TCommandAnswer answer) {
+    switch (answer) {
+    case TCommandAnswer::Taken:
+        break;
+    case TCommandAnswer::NoSuchTimer:
+        return "There is no such timer!";
+    case TCommandAnswer::NothingToRun:
+        return "The timer has no time set!";
+    case TCommandAnswer::NotRunning:
+        return "The timer is not running!";
+    case TCommandAnswer::NotPaused:
+        return "The timer is not paused!";
+    case TCommandAnswer::NotStarted:
+        return "The timer has not been started!";
+    case TCommandAnswer::Counting:
+        return QT_TRANSLATE_NOOP("TimerCommands", "The timer is counting!");
+    case TCommandAnswer::BadTime:
+        return "At most 99:59:59, with minutes and seconds up to 59!";
+    case TCommandAnswer::Full:
+        return QT_TRANSLATE_N_NOOP("TimerCommands", "There can be only %n timers!");
+    case TCommandAnswer::OnlyTimer:
+        return "The last timer stays!";
+    case TCommandAnswer::NotLast:
+        return "Only the last timer can be removed!";
+    case TCommandAnswer::NotFinished:
+        return "The timer has not finished!";
+    case TCommandAnswer::NoMoreTime:
+        return "At most 99:59:59 can be left!";
+    }
+    return "";
 }
 
 } // namespace
 
 std::string AnswerText(TCommandAnswer answer) {
-    switch (answer) {
-    case TCommandAnswer::Taken:
-        return "";
-    case TCommandAnswer::NoSuchTimer:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "There is no such timer!"));
-    case TCommandAnswer::NothingToRun:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has no time set!"));
-    case TCommandAnswer::NotRunning:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is not running!"));
-    case TCommandAnswer::NotPaused:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is not paused!"));
-    case TCommandAnswer::NotStarted:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has not been started!"));
-    case TCommandAnswer::Counting:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer is counting!"));
-    case TCommandAnswer::BadTime:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands",
-                                      "At most 99:59:59, with minutes and seconds up to 59!"));
-    case TCommandAnswer::Full:
-        return QCoreApplication::translate("TimerCommands", "There can be only %n timers!", nullptr,
-                                           kSlotCapacity)
-            .toStdString();
-    case TCommandAnswer::OnlyTimer:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The last timer stays!"));
-    case TCommandAnswer::NotLast:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "Only the last timer can be removed!"));
-    case TCommandAnswer::NotFinished:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "The timer has not finished!"));
-    case TCommandAnswer::NoMoreTime:
-        return Text(QT_TRANSLATE_NOOP("TimerCommands", "At most 99:59:59 can be left!"));
-    }
-    return "";
+    return QString::fromUtf8(AnswerSource(answer))
+        .replace(QStringLiteral("%n"), QString::number(kSlotCapacity))
+        .toStdString();
 }
 
 void SayRefusal(TCommandAnswer answer) {
-    if (answer == TCommandAnswer::Counting || answer == TCommandAnswer::Full)
-        ShowMessage(AnswerText(answer));
+    if (answer == TCommandAnswer::Counting)
+        ShowMessage(
+            QCoreApplication::translate("TimerCommands", AnswerSource(answer)).toStdString());
+    else if (answer == TCommandAnswer::Full)
+        ShowMessage(QCoreApplication::translate("TimerCommands", AnswerSource(answer), nullptr,
+                                                kSlotCapacity)
+                        .toStdString());
 }
 
 TCommandAnswer RunTimer(int32_t index) {

@@ -13,6 +13,7 @@
 #include "app/alarmnotice.h"
 #include "app/slotaccess.h"
 #include "app/timeentry.h"
+#include "app/timercommands.h"
 #include "app/timetext.h"
 #include "app/windowlayout.h"
 #include "layout/metrics.h"
@@ -171,6 +172,13 @@ TEST_P(NoticeTextTest, SpeaksTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticeTextTest, ::testing::ValuesIn(kNotices),
                          [](const auto& info) { return std::string(info.param.language); });
+
+// The command line and D-Bus answer in English whatever the window speaks: scripts read them.
+TEST_F(LanguageTest, CommandRefusalsStayEnglish) {
+    InstallTranslations(QLocale("de"));
+    EXPECT_EQ(AnswerText(TCommandAnswer::NotRunning), "The timer is not running!");
+    EXPECT_EQ(AnswerText(TCommandAnswer::Full), "There can be only 5 timers!");
+}
 
 struct FileMessageCase {
     const char* language;
