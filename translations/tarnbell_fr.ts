@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>&amp;Set Time…</source>
-        <translation>Régler l’&amp;heure…</translation>
+        <translation>Régler la &amp;durée…</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Set &amp;Time…</source>
-        <translation>Régler l’&amp;heure…</translation>
+        <translation>Régler la &amp;durée…</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
@@ -424,7 +424,7 @@
     <name>TF_TimeEntry</name>
     <message>
         <source>Set Time</source>
-        <translation>Régler l’heure</translation>
+        <translation>Régler la durée</translation>
     </message>
     <message>
         <source>OK</source>

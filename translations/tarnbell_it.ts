@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation>&amp;Riavvia</translation>
+        <translation>Ria&amp;vvia</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>

@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation>Wy&amp;czyść</translation>
+        <translation>Wyc&amp;zyść</translation>
     </message>
     <message>
         <source>&amp;Note…</source>

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation>&amp;Reiniciar</translation>
+        <translation>Re&amp;iniciar</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>
