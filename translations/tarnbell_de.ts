@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation>Ü&amp;ber Tarnbell</translation>
+        <translation>&amp;Über Tarnbell</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Res&amp;tart</source>
-        <translation>Re&amp;iniciar</translation>
+        <translation>Reini&amp;ciar</translation>
     </message>
     <message>
         <source>+&amp;1 min</source>

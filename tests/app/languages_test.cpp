@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 
 #include "app/alarmnotice.h"
 #include "app/slotaccess.h"
+#include "app/slotactions.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
 #include "app/timetext.h"
@@ -320,6 +324,57 @@ TEST_P(TimeEntryFitTest, EveryAnswerFitsItsLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TimeEntryFitTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- Shortcut letters ----
+
+// Two items of one menu with the same letter would make it pick neither at once.
+class ShortcutTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        InstallTranslations(QLocale(QLocale::English));
+    }
+
+    void ExpectDistinct(const QMenu& menu, const std::string& where) {
+        std::vector<QKeySequence> seen;
+        for (const QAction* item : menu.actions()) {
+            if (item->isSeparator() || !item->isEnabled() || !item->isVisible())
+                continue;
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            if (letter.isEmpty())
+                continue;
+            for (const QKeySequence& other : seen)
+                EXPECT_NE(letter, other)
+                    << GetParam() << ", " << where << ": " << item->text().toStdString();
+            seen.push_back(letter);
+        }
+    }
+
+    void ExpectSlotMenuDistinct(const std::string& state) {
+        const std::unique_ptr<QMenu> menu = MakeSlotMenu(*form, 0);
+        ExpectDistinct(*menu, "timer menu, " + state);
+    }
+};
+
+TEST_P(ShortcutTest, NoTwoItemsOfAMenuShareALetter) {
+    InstallTranslations(QLocale(GetParam()));
+    MakeWindow();
+    for (const QAction* title : form->menuBar()->actions())
+        if (title->menu())
+            ExpectDistinct(*title->menu(), title->text().toStdString());
+    SetTime(0, 0, 1, 0);
+    ExpectSlotMenuDistinct("stopped");
+    ClickRun(0);
+    ExpectSlotMenuDistinct("running");
+    ClickRun(0);
+    ExpectSlotMenuDistinct("paused");
+    ClickRun(0);
+    Tick(0, std::chrono::seconds(60));
+    ExpectSlotMenuDistinct("ringing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShortcutTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
