@@ -1,5 +1,6 @@
 #include "app/about.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -15,11 +16,11 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    Label2->SetCaption(kVersionLine);
-    Label3->SetCaption(kMakerAuthorLine);
+    Label2->SetCaption(QCoreApplication::translate("Maker", kVersionLine).toStdString());
+    Label3->SetCaption(QCoreApplication::translate("Maker", kMakerAuthorLine).toStdString());
     L_Url->SetCaption(kMakerSite);
     Label5->SetCaption(kMakerMail);
-    Label6->SetCaption(kReleaseDate);
+    Label6->SetCaption(QCoreApplication::translate("Maker", kReleaseDate).toStdString());
     setFixedSize(P_Form->size());
     connect(B_Ok, &QPushButton::clicked, this, &TF_About::B_OkClick);
     L_Url->OnClick = [this](QObject*) { L_UrlClick(); };

@@ -1,7 +1,9 @@
 #include "app/alarmnotice.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include "app/maker.h"
 #include "app/timercommands.h"
@@ -35,23 +37,39 @@ TRanOut RanOut(const TTimerSlot& slot) {
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut) {
     // A note not yet written ("???", the new timer's) or emptied names no timer.
-    const std::string name =
-        note.empty() || note == "???" ? "Timer " + std::to_string(index + 1) : note;
+    const QString name = note.empty() || note == "???"
+                             ? QCoreApplication::translate("AlarmNotice", "Timer %1").arg(index + 1)
+                             : QString::fromStdString(note);
+    // The day and the hour as the language writes them, with its names of the months.
+    const QLocale locale;
+    const QString set = QString::fromStdString(SetTimeWords(hours, minutes, seconds));
+    const QString at =
+        //: The hour the alarm rang, as a QDateTime format.
+        locale.toString(ranOut.At, QCoreApplication::translate("AlarmNotice", "HH:mm"));
     TNotice notice;
-    notice.Summary = name + ": time is up";
-    notice.Body = "Set for " + SetTimeWords(hours, minutes, seconds) + ", rang at " +
-                  ranOut.At.toString("HH:mm").toStdString();
-    if (ranOut.DayAgo)
-        notice.Body += " on " + ranOut.At.toString("d MMM yyyy").toStdString();
+    notice.Summary =
+        QCoreApplication::translate("AlarmNotice", "%1: time is up").arg(name).toStdString();
+    //: The day the alarm rang, a day or more ago, as a QDateTime format.
+    const QString dayFormat = QCoreApplication::translate("AlarmNotice", "d MMM yyyy");
+    QString body =
+        ranOut.DayAgo
+            ? QCoreApplication::translate("AlarmNotice", "Set for %1, rang at %2 on %3")
+                  .arg(set, at, locale.toString(ranOut.At, dayFormat))
+            : QCoreApplication::translate("AlarmNotice", "Set for %1, rang at %2").arg(set, at);
     if (ranOut.WhileClosed)
-        notice.Body += " while Tarnbell was closed";
+        body = QCoreApplication::translate("AlarmNotice", "%1 while Tarnbell was closed",
+                                           "the sentence before, then these words")
+                   .arg(body);
+    notice.Body = body.toStdString();
     notice.Critical = true;
     notice.DesktopEntry = kAppId;
     // The one-step actions first: a desktop with room for few buttons shows the first.
-    notice.Actions = {{kDefaultNoticeAction, "Show"},
-                      {kRestartNoticeAction, "Restart"},
-                      {kAddMinuteNoticeAction, "+1 min"},
-                      {kResetNoticeAction, "Reset"}};
+    notice.Actions = {
+        {kDefaultNoticeAction, QCoreApplication::translate("AlarmNotice", "Show").toStdString()},
+        {kRestartNoticeAction, QCoreApplication::translate("AlarmNotice", "Restart").toStdString()},
+        {kAddMinuteNoticeAction,
+         QCoreApplication::translate("AlarmNotice", "+1 min").toStdString()},
+        {kResetNoticeAction, QCoreApplication::translate("AlarmNotice", "Reset").toStdString()}};
     return notice;
 }
 

@@ -14,6 +14,7 @@
 #include "app/apptitle.h"
 #include "app/commandanswer.h"
 #include "app/commandline.h"
+#include "app/languages.h"
 #include "app/mainwindow.h"
 #include "app/maker.h"
 #include "app/programfiles.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     // Read while the application connects to the display; the window's first text needs it.
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     QApplication app(argc, argv);
+    InstallTranslations(QLocale::system());
     fontConfiguration.join();
     // The desktop finds the launcher entry and icon of a window by this id: X11 takes the
     // window class from the application name, Wayland the app id from the desktop file name.

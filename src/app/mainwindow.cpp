@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QTimer>
@@ -129,7 +130,7 @@ void TF_Main::setUpDesign() {
 
     // Set as the design sets its texts, unfitted: the layout fits the banner's labels at
     // their size when the banner shows, and a hidden banner's never need it.
-    L_BannerCap->setText(QString::fromStdString(kBannerCaption));
+    L_BannerCap->setText(QCoreApplication::translate("Maker", kBannerCaption));
     L_BannerSite->setText(QString::fromStdString(kMakerSite));
 
     T_Blink = new TTimer(this);
@@ -154,7 +155,7 @@ void TF_Main::setUpDesign() {
 // Added at the end of the Settings menu, behind a separator of its own.
 void TF_Main::createPanelItem() {
     MI_Set->addSeparator();
-    MI_SetPanel = MI_Set->addAction("Show in the &panel");
+    MI_SetPanel = MI_Set->addAction(tr("Show in the &panel"));
     MI_SetPanel->setObjectName("MI_SetPanel");
     MI_SetPanel->setCheckable(true);
     connect(MI_SetPanel, &QAction::triggered, this, &TF_Main::MI_SetPanelClick);
@@ -386,7 +387,9 @@ void TF_Main::MI_SizeDecClick() {
 void TF_Main::MI_SetPanelClick() {
     const bool on = MI_SetPanel->isChecked();
     if (std::optional<std::string> error = WritePanelChoice(PanelFilePath(), on))
-        ShowError("The panel setting could not be saved: " + *error);
+        ShowError(tr("The panel setting could not be saved: %1")
+                      .arg(QString::fromStdString(*error))
+                      .toStdString());
     ShowPanelIcon(on, {[this] { ShowFromPanel(); }, [this] { PanelExit(); }});
 }
 
@@ -432,8 +435,9 @@ void TF_Main::FormCloseQuery(bool& canClose) {
         canClose = false;
         return;
     }
-    canClose = ShowMessageBox({"The timer is counting. Close it anyway?", kAppTitle,
-                               TMessageButtons::mbYesNo, TMessageIcon::miQuestion}) == kIdYes;
+    canClose =
+        ShowMessageBox({tr("The timer is counting. Close it anyway?").toStdString(), kAppTitle,
+                        TMessageButtons::mbYesNo, TMessageIcon::miQuestion}) == kIdYes;
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {

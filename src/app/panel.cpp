@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "app/programfiles.h"
 #include "face/panelspiral.h"
 #include "myimage/pixelbuffer.h"
@@ -43,23 +45,32 @@ std::string HoursMinutes(int32_t minutes) {
     return text;
 }
 
+// words, translated, with time in place of their %1.
+std::string Words(const char* words, const std::string& time) {
+    return QCoreApplication::translate("Panel", words)
+        .arg(QString::fromStdString(time))
+        .toStdString();
+}
+
 std::string TimerLine(const TTimerRecord& timer) {
     std::string line = std::to_string(timer.Index + 1) + ": ";
     switch (timer.State) {
     case TTimerState::Running:
-        line += HoursMinutes(MinutesUp(timer.Remaining)) + " left";
+        line +=
+            Words(QT_TRANSLATE_NOOP("Panel", "%1 left"), HoursMinutes(MinutesUp(timer.Remaining)));
         break;
     case TTimerState::Paused:
-        line += HoursMinutes(MinutesUp(timer.Remaining)) + " left, paused";
+        line += Words(QT_TRANSLATE_NOOP("Panel", "%1 left, paused"),
+                      HoursMinutes(MinutesUp(timer.Remaining)));
         break;
     case TTimerState::Ringing:
-        line += "ringing";
+        line += QCoreApplication::translate("Panel", "ringing").toStdString();
         break;
     case TTimerState::Stopped: {
         char set[24];
         std::snprintf(set, sizeof set, "%d:%.2d:%.2d", timer.SetHours, timer.SetMinutes,
                       timer.SetSeconds);
-        line += std::string("stopped at ") + set;
+        line += Words(QT_TRANSLATE_NOOP("Panel", "stopped at %1"), set);
         break;
     }
     }
@@ -175,15 +186,19 @@ bool ReadPanelChoice(const std::string& path, std::optional<std::string>& error)
         if (read.Text == "0\n" || read.Text == "0")
             return false;
     }
-    std::string why = "it does not hold 0 or 1";
+    QString why = QCoreApplication::translate("Panel", "it does not hold 0 or 1");
     if (read.Status == TReadStatus::NotAFile)
-        why = "it is " + read.Reason;
+        why = QCoreApplication::translate("Panel", "it is %1")
+                  .arg(QString::fromStdString(read.Reason));
     else if (read.Status == TReadStatus::TooLarge)
-        why = "it is too large";
+        why = QCoreApplication::translate("Panel", "it is too large");
     else if (read.Status == TReadStatus::Failed)
-        why = read.Reason;
+        why = QString::fromStdString(read.Reason);
     error =
-        "The panel setting in " + path + " could not be read (" + why + "); the panel icon is off.";
+        QCoreApplication::translate("Panel", "The panel setting in %1 could not be read (%2); the "
+                                             "panel icon is off.")
+            .arg(QString::fromStdString(path), why)
+            .toStdString();
     return false;
 }
 

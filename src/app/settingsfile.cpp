@@ -1,5 +1,7 @@
 #include "app/settingsfile.h"
 
+#include <QCoreApplication>
+
 #include <sstream>
 #include <string_view>
 
@@ -60,7 +62,10 @@ void WriteSettingsFile(const std::string& path, const TSettingsValues& values) {
                              "AlarmWav=" + values.AlarmWav + "\r\n" +
                              "SizeIndex=" + std::to_string(values.SizeIndex) + "\r\n";
     if (const auto reason = SaveWholeFile(path, text))
-        throw TSettingsError("Cannot write the settings file " + path + ": " + *reason);
+        throw TSettingsError(
+            QCoreApplication::translate("SettingsFile", "Cannot write the settings file %1: %2")
+                .arg(QString::fromStdString(path), QString::fromStdString(*reason))
+                .toStdString());
 }
 
 bool IsBareSoundName(const std::string& name) {

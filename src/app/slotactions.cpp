@@ -41,18 +41,18 @@ int32_t SteppedTime(int32_t seconds, int32_t minutes) {
 const char* CommandCaption(TSlotCommand command) {
     switch (command) {
     case scPause:
-        return "Pause";
+        return QT_TRANSLATE_NOOP("SlotActions", "Pause");
     case scResume:
-        return "Resume";
+        return QT_TRANSLATE_NOOP("SlotActions", "Resume");
     case scReset:
-        return "Reset";
+        return QT_TRANSLATE_NOOP("SlotActions", "Reset");
     case scExtend:
-        return "+1 min";
+        return QT_TRANSLATE_NOOP("SlotActions", "+1 min");
     case scSet:
     case scStart:
         break;
     }
-    return "Run";
+    return QT_TRANSLATE_NOOP("SlotActions", "Run");
 }
 
 void StepSlotTime(TTimerSlot& slot, int32_t minutes) {
@@ -126,15 +126,21 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
         item->setEnabled(enabled);
         QObject::connect(item, &QAction::triggered, menu.get(), action);
     };
-    add(QString("&") + CommandCaption(RunButtonCommand(slot)), slot.RunButton->isEnabled(),
-        [index] { RunTimer(index); });
-    add("Res&tart", CanRestart(slot), [index] { RestartTimer(index); });
-    add("+&1 min", CanAddMinute(slot), [index] { AddMinute(index); });
+    add(QString("&") +
+            QCoreApplication::translate("SlotActions", CommandCaption(RunButtonCommand(slot))),
+        slot.RunButton->isEnabled(), [index] { RunTimer(index); });
+    add(QCoreApplication::translate("SlotActions", "Res&tart"), CanRestart(slot),
+        [index] { RestartTimer(index); });
+    add(QCoreApplication::translate("SlotActions", "+&1 min"), CanAddMinute(slot),
+        [index] { AddMinute(index); });
     menu->addSeparator();
-    add("&Set Time…", !slot.Counting, [index] { AskSlotTime(index, ""); });
-    add("&Clear", !slot.Counting, [&slot] { ClearSlot(slot); });
+    add(QCoreApplication::translate("SlotActions", "&Set Time…"), !slot.Counting,
+        [index] { AskSlotTime(index, ""); });
+    add(QCoreApplication::translate("SlotActions", "&Clear"), !slot.Counting,
+        [&slot] { ClearSlot(slot); });
     menu->addSeparator();
-    add("&Note…", true, [index] { EditSlotNote(index); });
+    add(QCoreApplication::translate("SlotActions", "&Note…"), true,
+        [index] { EditSlotNote(index); });
     const std::vector<TRecentTime>& recent = RecentTimes();
     const std::vector<TRecentTime> offered = OfferedTimes(recent);
     for (size_t i = 0; i < offered.size(); ++i) {

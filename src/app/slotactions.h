@@ -24,7 +24,8 @@ constexpr int32_t kLongestHandTime = 5 * 3600;
 // up past 5:00; a time already at or past 5:00 does not go up.
 int32_t SteppedTime(int32_t seconds, int32_t minutes);
 
-// The caption of a Run button command in a menu: "Run", "Pause", "Resume" or "Reset".
+// The caption of a Run button command in a menu: "Run", "Pause", "Resume" or "Reset", as the
+// source text that the context "SlotActions" translates.
 const char* CommandCaption(TSlotCommand command);
 
 // Moves a timer that is not counting by steps of minutes, then plays the hand-set click

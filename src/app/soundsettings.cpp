@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMenu>
 #include <QString>
@@ -161,16 +162,29 @@ std::string TSoundSettings::SetAside(const std::string& path, const TSettingsRea
     const std::string problem = error.what();
     if (error.NotAFile()) {
         leftAlone_ = true;
-        return problem + " Tarnbell starts with the default settings and leaves it as it is.";
+        return problem + ' ' +
+               QCoreApplication::translate(
+                   "SoundSettings",
+                   "Tarnbell starts with the default settings and leaves it as it is.")
+                   .toStdString();
     }
     try {
         const std::string aside = SetAsideFile(path);
-        return problem + " Tarnbell starts with the default settings; the file is kept as " +
-               aside + ".";
+        return problem + ' ' +
+               QCoreApplication::translate(
+                   "SoundSettings",
+                   "Tarnbell starts with the default settings; the file is kept as %1.")
+                   .arg(QString::fromStdString(aside))
+                   .toStdString();
     } catch (const std::runtime_error& failure) {
         writeOff_ = true; // writing now would destroy the only copy
-        return problem + " Tarnbell starts with the default settings, and the file could not " +
-               "be set aside (" + failure.what() + "), so settings are not kept in this run.";
+        return problem + ' ' +
+               QCoreApplication::translate("SoundSettings",
+                                           "Tarnbell starts with the default settings, and the "
+                                           "file could not be set aside (%1), so settings are not "
+                                           "kept in this run.")
+                   .arg(QString::fromUtf8(failure.what()))
+                   .toStdString();
     }
 }
 

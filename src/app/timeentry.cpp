@@ -164,7 +164,8 @@ std::optional<TEnteredTime> EnterTime(const std::string& heading, const std::str
     if (Replacement())
         return Replacement()(heading, typed);
     TF_TimeEntry dialog(Application.MainForm());
-    dialog.L_Prompt->SetCaption("Time for " + heading);
+    dialog.L_Prompt->SetCaption(
+        TF_TimeEntry::tr("Time for %1").arg(QString::fromStdString(heading)).toStdString());
     dialog.E_Time->setText(QString::fromStdString(typed));
     dialog.OfferTimes(OfferedTimes(RecentTimes()));
     const TKeysToEntry keys(dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,

@@ -1,5 +1,7 @@
 #include "app/timercommands.h"
 
+#include <QCoreApplication>
+
 #include "app/recenttimes.h"
 #include "app/slotaccess.h"
 #include "app/slotlist.h"
@@ -43,12 +45,12 @@ void Started(const TTimerSlot& slot) {
                 slot.CommentLabel->Caption());
 }
 
-} // namespace
-
-std::string AnswerText(TCommandAnswer answer) {
+// Why a command was refused, in English; the two the window shows are marked for
+// translation in the context "TimerCommands".
+const char* AnswerSource(TCommandAnswer answer) {
     switch (answer) {
     case TCommandAnswer::Taken:
-        return "";
+        break;
     case TCommandAnswer::NoSuchTimer:
         return "There is no such timer!";
     case TCommandAnswer::NothingToRun:
@@ -60,11 +62,11 @@ std::string AnswerText(TCommandAnswer answer) {
     case TCommandAnswer::NotStarted:
         return "The timer has not been started!";
     case TCommandAnswer::Counting:
-        return "The timer is counting!";
+        return QT_TRANSLATE_NOOP("TimerCommands", "The timer is counting!");
     case TCommandAnswer::BadTime:
         return "At most 99:59:59, with minutes and seconds up to 59!";
     case TCommandAnswer::Full:
-        return "There can be only " + std::to_string(kSlotCapacity) + " timers!";
+        return QT_TRANSLATE_N_NOOP("TimerCommands", "There can be only %n timers!");
     case TCommandAnswer::OnlyTimer:
         return "The last timer stays!";
     case TCommandAnswer::NotLast:
@@ -77,9 +79,22 @@ std::string AnswerText(TCommandAnswer answer) {
     return "";
 }
 
+} // namespace
+
+std::string AnswerText(TCommandAnswer answer) {
+    return QString::fromUtf8(AnswerSource(answer))
+        .replace(QStringLiteral("%n"), QString::number(kSlotCapacity))
+        .toStdString();
+}
+
 void SayRefusal(TCommandAnswer answer) {
-    if (answer == TCommandAnswer::Counting || answer == TCommandAnswer::Full)
-        ShowMessage(AnswerText(answer));
+    if (answer == TCommandAnswer::Counting)
+        ShowMessage(
+            QCoreApplication::translate("TimerCommands", AnswerSource(answer)).toStdString());
+    else if (answer == TCommandAnswer::Full)
+        ShowMessage(QCoreApplication::translate("TimerCommands", AnswerSource(answer), nullptr,
+                                                kSlotCapacity)
+                        .toStdString());
 }
 
 TCommandAnswer RunTimer(int32_t index) {

@@ -44,11 +44,12 @@ enum class TCommandAnswer : uint8_t {
     NoMoreTime,  // one more minute for a timer with 99:59:59 left
 };
 
-// Why a command was refused, in a sentence; empty for Taken.
+// Why a command was refused, in a sentence; empty for Taken. In English, as the command
+// line and D-Bus answer: scripts read them.
 std::string AnswerText(TCommandAnswer answer);
 
-// Shows the refusals the window has always shown in a message box: a counting timer and a
-// sixth one. The window's controls leave the others no way to happen.
+// Shows the refusals the window has always shown in a message box, in the user's language:
+// a counting timer and a sixth one. The window's controls leave the others no way to happen.
 void SayRefusal(TCommandAnswer answer);
 
 enum class TTimerState : uint8_t { Stopped, Running, Paused, Ringing };

@@ -1,5 +1,6 @@
 #include "app/timerkeeper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 
@@ -60,26 +61,39 @@ TWallTime WallDeadline(const TTimerSlot& slot) {
     return std::clamp(deadline, kEarliestDeadline, kLatestDeadline);
 }
 
+QString NotRestored(const std::string& path, const std::string& reason) {
+    return QCoreApplication::translate("TimerKeeper",
+                                       "The timers kept in %1 could not be restored: %2.")
+        .arg(QString::fromStdString(path), QString::fromStdString(reason));
+}
+
 void ReportUnusableFile(const std::string& reason) {
     const std::string path = TimersPath();
-    std::string text = "The timers kept in " + path + " could not be restored: " + reason + ".";
+    QString text = NotRestored(path, reason) + u' ';
     try {
         const std::string aside = SetAsideTimersFile(path);
-        text += " Tarnbell starts with one empty timer; the file is kept as " + aside + ".";
+        text += QCoreApplication::translate(
+                    "TimerKeeper", "Tarnbell starts with one empty timer; the file is kept as %1.")
+                    .arg(QString::fromStdString(aside));
     } catch (const TTimersFileError& error) {
         // Saving now would overwrite the only copy of the user's timers.
         keeping = TKeeping::Off;
-        text += " Tarnbell starts with one empty timer, and the file could not be set aside (" +
-                std::string(error.what()) + "), so timers are not kept in this run.";
+        text += QCoreApplication::translate("TimerKeeper",
+                                            "Tarnbell starts with one empty timer, and the file "
+                                            "could not be set aside (%1), so timers are not kept "
+                                            "in this run.")
+                    .arg(QString::fromUtf8(error.what()));
     }
-    ShowError(text);
+    ShowError(text.toStdString());
 }
 
 void ReportNotAFile(const std::string& reason) {
     leftAlone = true;
-    ShowError("The timers kept in " + TimersPath() + " could not be restored: " + reason +
-              ". Tarnbell starts with one empty timer and leaves it as it is; timers are not "
-              "kept while it is there.");
+    ShowError((NotRestored(TimersPath(), reason) + u' ' +
+               QCoreApplication::translate("TimerKeeper",
+                                           "Tarnbell starts with one empty timer and leaves it as "
+                                           "it is; timers are not kept while it is there."))
+                  .toStdString());
 }
 
 } // namespace
@@ -167,7 +181,10 @@ void SaveTimers() {
         lastSaveFailed = false;
     } catch (const TTimersFileError& error) {
         if (!lastSaveFailed)
-            ShowError("The timers could not be kept in " + TimersPath() + ": " + error.what());
+            ShowError(
+                QCoreApplication::translate("TimerKeeper", "The timers could not be kept in %1: %2")
+                    .arg(QString::fromStdString(TimersPath()), QString::fromUtf8(error.what()))
+                    .toStdString());
         lastSaveFailed = true;
     }
 }

@@ -1,5 +1,7 @@
 #include "app/timersfile.h"
 
+#include <QCoreApplication>
+
 #include <QString>
 
 #include <array>
@@ -10,6 +12,14 @@
 #include "platform/savefile.h"
 
 namespace {
+
+// words, translated, with reason in place of their %1.
+std::string Words(const char* words, const std::string& reason = {}) {
+    QString text = QCoreApplication::translate("TimersFile", words);
+    if (text.contains(u"%1"))
+        text = text.arg(QString::fromStdString(reason));
+    return text.toStdString();
+}
 
 constexpr std::string_view kVersionKey = "TarnbellTimers=";
 constexpr std::string_view kCountKey = "SlotCount=";
@@ -242,7 +252,9 @@ int64_t FormatVersion(std::string_view line) {
 }
 
 TTimersFileError LineError(size_t index) {
-    return TTimersFileError("its line " + std::to_string(index + 1) + " makes no sense");
+    return TTimersFileError(QCoreApplication::translate("TimersFile", "its line %1 makes no sense")
+                                .arg(index + 1)
+                                .toStdString());
 }
 
 } // namespace
@@ -271,17 +283,21 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     const std::vector<std::string_view> lines = Lines(text);
     const int64_t version = lines.empty() ? 0 : FormatVersion(lines[0]);
     if (version < 1)
-        throw TTimersFileError("it is not a timers file");
+        throw TTimersFileError(Words(QT_TRANSLATE_NOOP("TimersFile", "it is not a timers file")));
     if (version > kTimersFormat)
-        throw TTimersFileError("it was written by a later version of Tarnbell");
+        throw TTimersFileError(Words(
+            QT_TRANSLATE_NOOP("TimersFile", "it was written by a later version of Tarnbell")));
     if (lines.size() < 2 || !lines[1].starts_with(kCountKey))
         throw LineError(1);
     const auto count = Number(lines[1].substr(kCountKey.size()), 1, 5);
     if (!count)
         throw LineError(1);
-    if (lines.size() != size_t(2 + *count))
-        throw TTimersFileError("it holds " + std::to_string(lines.size() - 2) +
-                               " timer lines for a count of " + std::to_string(*count));
+    if (const int timerLines = int(lines.size()) - 2; timerLines != *count)
+        throw TTimersFileError(
+            QCoreApplication::translate("TimersFile", "it holds %n timer lines for a count of %1",
+                                        nullptr, timerLines)
+                .arg(*count)
+                .toStdString());
     std::vector<TKeptSlot> timers;
     for (size_t i = 2; i < lines.size(); ++i) {
         if (!lines[i].starts_with(kSlotKey))
@@ -299,7 +315,8 @@ std::vector<TKeptSlot> ParseSavedTimers(std::string_view content) {
     for (const std::string_view text : SavedTexts(content)) {
         try {
             if (text.size() > kMaxFileSize)
-                throw TTimersFileError("it is far too large for a timers file");
+                throw TTimersFileError(Words(
+                    QT_TRANSLATE_NOOP("TimersFile", "it is far too large for a timers file")));
             return ParseTimers(text);
         } catch (const TTimersFileError& error) {
             refusal = error; // the oldest text's reason is the file's
@@ -316,11 +333,14 @@ std::optional<std::vector<TKeptSlot>> ReadTimersFile(const std::string& path) {
     case TReadStatus::Missing:
         return std::nullopt;
     case TReadStatus::NotAFile:
-        throw TTimersNotAFileError("it is " + file.Reason + ", not a file");
+        throw TTimersNotAFileError(
+            Words(QT_TRANSLATE_NOOP("TimersFile", "it is %1, not a file"), file.Reason));
     case TReadStatus::TooLarge:
-        throw TTimersFileError("it is far too large for a timers file");
+        throw TTimersFileError(
+            Words(QT_TRANSLATE_NOOP("TimersFile", "it is far too large for a timers file")));
     case TReadStatus::Failed:
-        throw TTimersFileError("it cannot be read: " + file.Reason);
+        throw TTimersFileError(
+            Words(QT_TRANSLATE_NOOP("TimersFile", "it cannot be read: %1"), file.Reason));
     }
     return ParseSavedTimers(file.Text);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include <QCoreApplication>
+
 #include "app/alarmnotice.h"
 #include "app/alarmsound.h"
 #include "app/apptitle.h"
@@ -42,7 +44,7 @@ int32_t LabelValue(const TLabel& label) {
 }
 
 void ShowRunButton(TTimerSlot& slot, const char* caption, TColor colour, bool enabled) {
-    slot.RunButton->SetCaption(caption);
+    slot.RunButton->SetCaption(QCoreApplication::translate("TimerSlot", caption).toStdString());
     slot.RunButton->SetFontColor(colour);
     slot.RunButton->setEnabled(enabled);
 }
@@ -92,7 +94,8 @@ void Extend(TTimerSlot& slot) {
         slot.Remaining = kMinute;
         slot.Deadline = Clock().Now() + std::chrono::seconds(kMinute);
         slot.CountTimer->SetEnabled(false); // a fresh period: ticks on the new deadline's seconds
-        ShowRunButton(slot, "Pause", kPauseCaptionColour, true);
+        //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
+        ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Pause"), kPauseCaptionColour, true);
     } else if (slot.Counting || slot.LastCommand == scPause) {
         const int32_t added = std::clamp(kLongestTimeLeft - slot.Remaining, 0, kMinute);
         slot.Remaining += added;
@@ -105,7 +108,8 @@ void Extend(TTimerSlot& slot) {
 
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
-    ShowRunButton(slot, "Reset", kRunCaptionColour, true);
+    //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
+    ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Reset"), kRunCaptionColour, true);
     if (!SoundMuted())
         StartAlarmSound();
     ShowAlarmNotice(slot);
@@ -136,17 +140,17 @@ bool SlotRings(const TTimerSlot& slot) {
 std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds) {
     char text[48];
     if (hours != 0 && minutes == 0 && seconds == 0)
-        std::snprintf(text, sizeof text, "%d hr", hours);
+        return QCoreApplication::translate("TimerSlot", "%n hr", nullptr, hours).toStdString();
     else if (hours != 0)
         std::snprintf(text, sizeof text, "%.2d:%.2d:%.2d", hours, minutes, seconds);
     else if (minutes != 0 && seconds == 0)
-        std::snprintf(text, sizeof text, "%d min", minutes);
+        return QCoreApplication::translate("TimerSlot", "%n min", nullptr, minutes).toStdString();
     else if (minutes != 0)
         std::snprintf(text, sizeof text, "%.2d:%.2d", minutes, seconds);
     else if (seconds != 0)
-        std::snprintf(text, sizeof text, "%d sec", seconds);
+        return QCoreApplication::translate("TimerSlot", "%n sec", nullptr, seconds).toStdString();
     else
-        return "nothing";
+        return QCoreApplication::translate("TimerSlot", "nothing").toStdString();
     return text;
 }
 
@@ -169,20 +173,26 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         slot.SetMinutes = LabelValue(*slot.MinutesLabel);
         slot.SetSeconds = LabelValue(*slot.SecondsLabel);
         TakeTimeFromLabels(slot);
-        slot.SetLabel->SetCaption(SetTimeWords(slot.SetHours, slot.SetMinutes, slot.SetSeconds) +
-                                  " was set for");
-        ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
+        //: The line under the Run button, above the timer's note; %1 is the set time, such as
+        //: "25 min" or "01:30:00". About twenty letters fit.
+        slot.SetLabel->SetCaption(QCoreApplication::translate("TimerSlot", "%1 was set for")
+                                      .arg(QString::fromStdString(SetTimeWords(
+                                          slot.SetHours, slot.SetMinutes, slot.SetSeconds)))
+                                      .toStdString());
+        //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
+        ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
+                      slot.Remaining > 0);
         slot.Counting = false;
         break;
     case scStart:
     case scResume:
-        ShowRunButton(slot, "Pause", kPauseCaptionColour, true);
+        ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Pause"), kPauseCaptionColour, true);
         slot.Counting = true;
         // The part of a second run before a pause is dropped, as the fresh timer period is.
         slot.Deadline = Clock().Now() + std::chrono::seconds(slot.Remaining);
         break;
     case scPause:
-        ShowRunButton(slot, "Run", kRunCaptionColour, true);
+        ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour, true);
         slot.Counting = false;
         break;
     case scReset:
@@ -193,7 +203,8 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
         TakeTimeFromLabels(slot);
-        ShowRunButton(slot, "Run", kRunCaptionColour, slot.Remaining > 0);
+        ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
+                      slot.Remaining > 0);
         slot.Counting = false;
         break;
     case scExtend:

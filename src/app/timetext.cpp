@@ -4,22 +4,39 @@
 #include <cctype>
 #include <cstdint>
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace {
 
 constexpr int64_t kLongestTime = 99 * 3600 + 59 * 60 + 59;
 // Far above any time, far below overflow: a number is not read past it.
 constexpr int64_t kNumberCap = 100'000'000;
 
-const char* const kEmpty = "Type a time, such as 25, 1:30 or 1h30m";
-const char* const kTooLong = "Too long for a time";
-const char* const kNegative = "A time cannot be negative";
-const char* const kTooLarge = "At most 99:59:59";
-const char* const kNotATime = "Not a time: try 25, 1:30 or 1h30m";
-const char* const kMinutesTooLarge = "Minutes go up to 59";
-const char* const kSecondsTooLarge = "Seconds go up to 59";
-const char* const kOutOfOrder = "Hours come first, then minutes, then seconds";
-const std::array<const char*, 3> kGivenTwice = {"Hours given twice", "Minutes given twice",
-                                                "Seconds given twice"};
+const char* const kEmpty = QT_TRANSLATE_NOOP("TimeText", "Type a time, such as 25, 1:30 or 1h30m");
+const char* const kTooLong = QT_TRANSLATE_NOOP("TimeText", "Too long for a time");
+const char* const kNegative = QT_TRANSLATE_NOOP("TimeText", "A time cannot be negative");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("TimeText", "At most 99:59:59");
+const char* const kNotATime = QT_TRANSLATE_NOOP("TimeText", "Not a time: try 25, 1:30 or 1h30m");
+const char* const kMinutesTooLarge = QT_TRANSLATE_NOOP("TimeText", "Minutes go up to 59");
+const char* const kSecondsTooLarge = QT_TRANSLATE_NOOP("TimeText", "Seconds go up to 59");
+const char* const kOutOfOrder =
+    QT_TRANSLATE_NOOP("TimeText", "Hours come first, then minutes, then seconds");
+const std::array<const char*, 3> kGivenTwice = {
+    QT_TRANSLATE_NOOP("TimeText", "Hours given twice"),
+    QT_TRANSLATE_NOOP("TimeText", "Minutes given twice"),
+    QT_TRANSLATE_NOOP("TimeText", "Seconds given twice")};
+// The words a language writes its units with, read besides the English ones; a translation
+// lists them in lower case, separated by spaces.
+struct TUnitWords {
+    const char* Source;
+    const char* Comment;
+};
+const std::array<TUnitWords, 3> kUnitWords = {{
+    QT_TRANSLATE_NOOP3("TimeText", "h hr hrs hour hours", "the unit words read as hours"),
+    QT_TRANSLATE_NOOP3("TimeText", "m min mins minute minutes", "the unit words read as minutes"),
+    QT_TRANSLATE_NOOP3("TimeText", "s sec secs second seconds", "the unit words read as seconds"),
+}};
 
 enum TUnit { uHours = 0, uMinutes = 1, uSeconds = 2, uNone = 3 };
 constexpr std::array<int64_t, 3> kUnitSeconds = {3600, 60, 1};
@@ -52,24 +69,28 @@ std::optional<int64_t> TakeNumber(std::string_view& text) {
     return value;
 }
 
+// A letter of a unit's word: ASCII letters, a dot that ends a short form ("Std."), and every
+// byte of a character beyond ASCII ("分").
+bool IsUnitLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '.' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
 TUnit UnitNamed(std::string_view name) {
-    std::string lower;
-    for (char c : name)
-        lower += char(std::tolower(static_cast<unsigned char>(c)));
-    for (const char* hours : {"h", "hr", "hrs", "hour", "hours"})
-        if (lower == hours)
-            return uHours;
-    for (const char* minutes : {"m", "min", "mins", "minute", "minutes"})
-        if (lower == minutes)
-            return uMinutes;
-    for (const char* seconds : {"s", "sec", "secs", "second", "seconds"})
-        if (lower == seconds)
-            return uSeconds;
+    const QString lower = QString::fromUtf8(name.data(), qsizetype(name.size())).toLower();
+    for (int unit = uHours; unit <= uSeconds; ++unit) {
+        const TUnitWords& unitWords = kUnitWords[unit];
+        const QString words =
+            QString::fromLatin1(unitWords.Source) + u' ' +
+            QCoreApplication::translate("TimeText", unitWords.Source, unitWords.Comment);
+        if (!lower.isEmpty() && words.split(u' ', Qt::SkipEmptyParts).contains(lower))
+            return TUnit(unit);
+    }
     return uNone;
 }
 
 TTimeReading Refused(const char* reason) {
-    return {std::nullopt, reason};
+    return {std::nullopt, QCoreApplication::translate("TimeText", reason).toStdString()};
 }
 
 TTimeReading FromSeconds(int64_t total) {
@@ -116,7 +137,7 @@ TTimeReading ReadTimeWithUnits(std::string_view text) {
         while (!text.empty() && IsBlank(text.front()))
             text.remove_prefix(1);
         size_t letters = 0;
-        while (letters < text.size() && std::isalpha(static_cast<unsigned char>(text[letters])))
+        while (letters < text.size() && IsUnitLetter(text[letters]))
             ++letters;
         TUnit unit = UnitNamed(text.substr(0, letters));
         if (letters == 0 && text.empty() && previous >= uHours && previous < uSeconds)
@@ -162,10 +183,12 @@ std::string TimeInWords(const TTypedTime& time) {
             return;
         if (!words.empty())
             words += ' ';
-        words += std::to_string(value) + ' ' + unit;
+        words += QCoreApplication::translate("TimeText", unit, nullptr, value).toStdString();
     };
-    add(time.Hours, "hr");
-    add(time.Minutes, "min");
-    add(time.Seconds, "sec");
-    return words.empty() ? "0 min" : words;
+    add(time.Hours, QT_TRANSLATE_N_NOOP("TimeText", "%n hr"));
+    add(time.Minutes, QT_TRANSLATE_N_NOOP("TimeText", "%n min"));
+    add(time.Seconds, QT_TRANSLATE_N_NOOP("TimeText", "%n sec"));
+    return words.empty()
+               ? QCoreApplication::translate("TimeText", "%n min", nullptr, 0).toStdString()
+               : words;
 }

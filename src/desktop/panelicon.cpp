@@ -1,5 +1,6 @@
 #include "desktop/panelicon.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -34,16 +35,20 @@ void TQtPanelIcon::TParts::buildMenu() {
         const int32_t index = int32_t(i);
         // A note's "&" would otherwise mark a shortcut key.
         QMenu* sub = menu->addMenu(QString::fromStdString(timer.Title).replace("&", "&&"));
-        QAction* run = sub->addAction("Run", [this, index] { handlers.Run(index); });
+        QAction* run = sub->addAction(QCoreApplication::translate("PanelIcon", "Run"),
+                                      [this, index] { handlers.Run(index); });
         run->setEnabled(timer.CanRun);
-        QAction* pause = sub->addAction("Pause", [this, index] { handlers.Pause(index); });
+        QAction* pause = sub->addAction(QCoreApplication::translate("PanelIcon", "Pause"),
+                                        [this, index] { handlers.Pause(index); });
         pause->setEnabled(timer.CanPause);
-        QAction* reset = sub->addAction("Reset", [this, index] { handlers.Reset(index); });
+        QAction* reset = sub->addAction(QCoreApplication::translate("PanelIcon", "Reset"),
+                                        [this, index] { handlers.Reset(index); });
         reset->setEnabled(timer.CanReset);
     }
     menu->addSeparator();
-    menu->addAction("Show window", [this] { handlers.ShowWindow(); });
-    menu->addAction("Exit", [this] { handlers.Exit(); });
+    menu->addAction(QCoreApplication::translate("PanelIcon", "Show window"),
+                    [this] { handlers.ShowWindow(); });
+    menu->addAction(QCoreApplication::translate("PanelIcon", "Exit"), [this] { handlers.Exit(); });
 }
 
 TQtPanelIcon::TQtPanelIcon() : parts_(std::make_unique<TParts>()) {}

@@ -1,9 +1,22 @@
 #include "layout/settingstext.h"
 
+#include <QCoreApplication>
+
 #include "platform/readfile.h"
 #include "platform/savefile.h"
 
 namespace {
+
+// words, translated, with first and second in place of their %1 and %2.
+std::string Words(const char* words, const std::string& first = {},
+                  const std::string& second = {}) {
+    QString text = QCoreApplication::translate("SettingsText", words);
+    if (text.contains(u"%1"))
+        text = text.arg(QString::fromStdString(first));
+    if (text.contains(u"%2"))
+        text = text.arg(QString::fromStdString(second));
+    return text.toStdString();
+}
 
 // A save in place that was cut short leaves the old text and the new one apart by NULs,
 // each within the limit.
@@ -34,9 +47,13 @@ TSettingsText ReadSettingsText(const std::string& path) {
     case TReadStatus::Missing:
         return {};
     case TReadStatus::NotAFile:
-        return Refused(TSettingsState::NotAFile, "it is " + file.Reason + ", not a file");
+        return Refused(
+            TSettingsState::NotAFile,
+            Words(QT_TRANSLATE_NOOP("SettingsText", "it is %1, not a file"), file.Reason));
     case TReadStatus::TooLarge:
-        return Refused(TSettingsState::Unreadable, "it is far too large for a settings file");
+        return Refused(
+            TSettingsState::Unreadable,
+            Words(QT_TRANSLATE_NOOP("SettingsText", "it is far too large for a settings file")));
     case TReadStatus::Failed:
         return Refused(TSettingsState::Unreadable, file.Reason);
     }
@@ -45,21 +62,28 @@ TSettingsText ReadSettingsText(const std::string& path) {
 
 TSettingsText SettingsTextOf(std::string content) {
     if (content.empty())
-        return Refused(TSettingsState::Unreadable, "it is empty");
+        return Refused(TSettingsState::Unreadable,
+                       Words(QT_TRANSLATE_NOOP("SettingsText", "it is empty")));
     if (content.size() > kMaxContentSize)
-        return Refused(TSettingsState::Unreadable, "it is far too large for a settings file");
+        return Refused(TSettingsState::Unreadable,
+                       Words(QT_TRANSLATE_NOOP("SettingsText",
+                                               "it is far too large for a settings file")));
     if (content.find('\0') == std::string::npos) {
         if (content.size() > kMaxSettingsSize)
-            return Refused(TSettingsState::Unreadable, "it is far too large for a settings file");
+            return Refused(TSettingsState::Unreadable,
+                           Words(QT_TRANSLATE_NOOP("SettingsText",
+                                                   "it is far too large for a settings file")));
         return {TSettingsState::Read, std::move(content), {}};
     }
     // NULs: the newest whole text a save in place cut short left, when there is one.
     for (const std::string_view text : SavedTexts(content))
         if (IsWholeSavedText(text))
             return {TSettingsState::Read, std::string(text), {}};
-    return Refused(TSettingsState::Unreadable, "it holds binary data, not text");
+    return Refused(TSettingsState::Unreadable,
+                   Words(QT_TRANSLATE_NOOP("SettingsText", "it holds binary data, not text")));
 }
 
 std::string SettingsReadMessage(const std::string& path, const TSettingsText& text) {
-    return "Cannot read the settings file " + path + ": " + text.Problem + ".";
+    return Words(QT_TRANSLATE_NOOP("SettingsText", "Cannot read the settings file %1: %2."), path,
+                 text.Problem);
 }

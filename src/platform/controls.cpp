@@ -250,6 +250,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
 
 void TSpeedButton::SetCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
+    fitCaption();
 }
 
 std::string TSpeedButton::Caption() const {
@@ -257,9 +258,25 @@ std::string TSpeedButton::Caption() const {
 }
 
 void TSpeedButton::SetFontSize(int32_t points) {
+    setPixels_ = PointsToPixels(points);
+    fitCaption();
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    fitCaption();
+}
+
+void TSpeedButton::fitCaption() {
+    if (setPixels_ <= 0)
+        return; // the layout has not sized it yet
     QFont f = font();
-    f.setPixelSize(PointsToPixels(points));
-    setFont(f);
+    f.setPixelSize(setPixels_);
+    const int32_t room = width() - 2 * kCaptionMargin;
+    while (f.pixelSize() > 1 && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f != font())
+        setFont(f);
 }
 
 void TSpeedButton::SetFontColor(TColor color) {

@@ -138,11 +138,16 @@ class TPanel : public QFrame {
     bool alignBottom_ = false;
 };
 
-// A flat button that takes no keyboard focus, as a speed button.
+// A flat button that takes no keyboard focus, as a speed button. A caption wider than the
+// button, as a translation's may be, is drawn in a smaller font until it fits with
+// kCaptionMargin pixels at each side, rather than cut; the size set comes back with a
+// caption that fits it.
 class TSpeedButton : public QToolButton {
     Q_OBJECT
 
   public:
+    static constexpr int32_t kCaptionMargin = 3;
+
     explicit TSpeedButton(QWidget* parent = nullptr);
 
     void SetCaption(const std::string& caption);
@@ -151,4 +156,12 @@ class TSpeedButton : public QToolButton {
     // The caption's colour while enabled; a disabled button greys its caption.
     void SetFontColor(TColor color);
     TColor FontColor() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fitCaption();
+
+    int32_t setPixels_ = 0; // the font size set, before any fitting
 };

@@ -1,5 +1,7 @@
 #include "platform/readfile.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QString>
 
@@ -40,18 +42,22 @@ class TDescriptor {
     int fd_;
 };
 
+std::string Kind(const char* kind) {
+    return QCoreApplication::translate("ReadFile", kind).toStdString();
+}
+
 } // namespace
 
 std::string FileKindName(mode_t mode) {
     if (S_ISDIR(mode))
-        return "a directory";
+        return Kind(QT_TRANSLATE_NOOP("ReadFile", "a directory"));
     if (S_ISFIFO(mode))
-        return "a FIFO";
+        return Kind(QT_TRANSLATE_NOOP("ReadFile", "a FIFO"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return Kind(QT_TRANSLATE_NOOP("ReadFile", "a device"));
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+        return Kind(QT_TRANSLATE_NOOP("ReadFile", "a socket"));
+    return Kind(QT_TRANSLATE_NOOP("ReadFile", "not a regular file"));
 }
 
 TFileRead ReadSmallFile(const std::string& path, size_t maxBytes) {
@@ -109,5 +115,7 @@ std::string SetAsideFile(const std::string& path) {
             return aside;
         throw std::runtime_error(file.errorString().toStdString());
     }
-    throw std::runtime_error("too many refused files of that name lie beside it");
+    throw std::runtime_error(
+        QCoreApplication::translate("ReadFile", "too many refused files of that name lie beside it")
+            .toStdString());
 }

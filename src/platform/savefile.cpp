@@ -1,5 +1,7 @@
 #include "platform/savefile.h"
 
+#include <QCoreApplication>
+
 #include <QRandomGenerator>
 
 #include <dirent.h>
@@ -30,16 +32,29 @@ struct TTarget {
     struct stat Info {};
 };
 
+// words, translated, with first and second in place of their %1 and %2.
+std::string Words(const char* words, const std::string& first = {},
+                  const std::string& second = {}) {
+    QString text = QCoreApplication::translate("SaveFile", words);
+    if (text.contains(u"%1"))
+        text = text.arg(QString::fromStdString(first));
+    if (text.contains(u"%2"))
+        text = text.arg(QString::fromStdString(second));
+    return text.toStdString();
+}
+
 std::string Reason(int error) {
-    return error != 0 ? std::strerror(error) : "unknown error";
+    return error != 0 ? std::strerror(error)
+                      : QCoreApplication::translate("SaveFile", "unknown error").toStdString();
 }
 
 // Why a file found at a save's place may not be replaced; nothing when it may.
 std::optional<std::string> Refusal(const struct stat& info) {
     if (!S_ISREG(info.st_mode))
-        return FileKindName(info.st_mode) + ", not a file, and is left as it is";
+        return Words(QT_TRANSLATE_NOOP("SaveFile", "%1, not a file, and is left as it is"),
+                     FileKindName(info.st_mode));
     if (info.st_uid != geteuid())
-        return std::string("another user's file, and is left as it is");
+        return Words(QT_TRANSLATE_NOOP("SaveFile", "another user's file, and is left as it is"));
     return std::nullopt;
 }
 
@@ -60,22 +75,29 @@ std::optional<std::string> FindTarget(const std::string& path, TTarget& target) 
     target.Exists = true;
     if (!S_ISLNK(target.Info.st_mode)) {
         if (const auto refusal = Refusal(target.Info))
-            return "it is " + *refusal;
+            return Words(QT_TRANSLATE_NOOP("SaveFile", "it is %1"), *refusal);
         return std::nullopt;
     }
     if (target.Info.st_uid != geteuid())
-        return std::string("it is another user's symbolic link, and is left as it is");
+        return Words(QT_TRANSLATE_NOOP("SaveFile",
+                                       "it is another user's symbolic link, and is left as it is"));
     char* resolved = realpath(path.c_str(), nullptr);
     if (!resolved)
-        return "it is a symbolic link to " + LinkText(path) +
-               (errno == ENOENT ? ", which does not exist; no file is made for it"
-                                : ", which cannot be followed: " + Reason(errno));
+        return errno == ENOENT
+                   ? Words(QT_TRANSLATE_NOOP("SaveFile", "it is a symbolic link to %1, which does "
+                                                         "not exist; no file is made for it"),
+                           LinkText(path))
+                   : Words(QT_TRANSLATE_NOOP("SaveFile", "it is a symbolic link to %1, which "
+                                                         "cannot be followed: %2"),
+                           LinkText(path), Reason(errno));
     target.Path = resolved;
     std::free(resolved);
     if (lstat(target.Path.c_str(), &target.Info) != 0)
-        return "it is a symbolic link to " + target.Path + ": " + Reason(errno);
+        return Words(QT_TRANSLATE_NOOP("SaveFile", "it is a symbolic link to %1: %2"), target.Path,
+                     Reason(errno));
     if (const auto refusal = Refusal(target.Info))
-        return "it is a symbolic link to " + target.Path + ", " + *refusal;
+        return Words(QT_TRANSLATE_NOOP("SaveFile", "it is a symbolic link to %1, %2"), target.Path,
+                     *refusal);
     return std::nullopt;
 }
 
@@ -153,7 +175,7 @@ std::optional<std::string> SaveInPlace(const TTarget& target, std::string_view t
     if (fstat(fd, &info) != 0 || info.st_dev != target.Info.st_dev ||
         info.st_ino != target.Info.st_ino || Refusal(info)) {
         close(fd);
-        return std::string("it was replaced while it was being saved");
+        return Words(QT_TRANSLATE_NOOP("SaveFile", "it was replaced while it was being saved"));
     }
     const TInPlacePlan plan = InPlacePlan(uint64_t(info.st_size), text);
     for (size_t step = 0; step < plan.Writes.size(); ++step) {

@@ -37,6 +37,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# The program speaks English unless a test asks for another language.
+export LANGUAGE=en
 # No session bus unless a test starts one: nothing reaches the desktop's, and nothing
 # starts a bus of its own on the X display.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"

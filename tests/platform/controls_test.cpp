@@ -202,4 +202,37 @@ TEST(TSpeedButtonTest, IsFlatTakesNoFocusAndGreysWhenDisabled) {
     EXPECT_NE(button.palette().color(QPalette::Disabled, QPalette::ButtonText), ToQColor(0x0080FF));
 }
 
+struct CaptionFitCase {
+    const char* caption;
+    int width;
+    bool shrinks;
+};
+
+// A translated caption once ran past both edges of an 80 pixel Run button and was cut.
+TEST(TSpeedButtonTest, ACaptionTooWideForTheButtonTakesASmallerFontThatFits) {
+    const CaptionFitCase cases[] = {
+        {"Pause", 80, false},         {"Zurücksetzen", 80, true}, {"Reiniciar", 80, true},
+        {"Zurücksetzen", 160, false}, {"Reset", 40, true},
+    };
+    for (const CaptionFitCase& c : cases) {
+        TSpeedButton button;
+        button.resize(c.width, 32);
+        button.SetFontSize(14); // 19 pixels
+        button.SetCaption(c.caption);
+        const int width = QFontMetrics(button.font()).horizontalAdvance(button.text());
+        EXPECT_LE(width, c.width - 2 * TSpeedButton::kCaptionMargin)
+            << c.caption << " in " << c.width;
+        EXPECT_EQ(button.font().pixelSize() < 19, c.shrinks) << c.caption << " in " << c.width;
+        EXPECT_EQ(button.Caption(), c.caption);
+        // The size set comes back where the caption fits it, as the layout sets it again.
+        button.resize(400, 32);
+        button.SetFontSize(14);
+        EXPECT_EQ(button.font().pixelSize(), 19) << c.caption;
+        button.resize(c.width, 32);
+        button.SetFontSize(14);
+        button.SetCaption("OK");
+        EXPECT_EQ(button.font().pixelSize(), 19) << c.caption;
+    }
+}
+
 } // namespace

@@ -1,0 +1,644 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AlarmNotice</name>
+    <message>
+        <source>Timer %1</source>
+        <translation>Minuteur %1</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <extracomment>The hour the alarm rang, as a QDateTime format.</extracomment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <translation>%1&#xa0;: le temps est écoulé</translation>
+    </message>
+    <message>
+        <source>Set for %1, rang at %2 on %3</source>
+        <translation>Réglé sur %1, a sonné à %2 le %3</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The day the alarm rang, a day or more ago, as a QDateTime format.</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Set for %1, rang at %2</source>
+        <translation>Réglé sur %1, a sonné à %2</translation>
+    </message>
+    <message>
+        <source>%1 while Tarnbell was closed</source>
+        <comment>the sentence before, then these words</comment>
+        <translation>%1 pendant que Tarnbell était fermé</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Maker</name>
+    <message>
+        <source>Written by the Tarnbell developers</source>
+        <translation>Écrit par les développeurs de Tarnbell</translation>
+    </message>
+    <message>
+        <source>Released 15 December 2026</source>
+        <translation>Publié le 15 décembre 2026</translation>
+    </message>
+    <message>
+        <source>Version 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>More small tools from the makers</source>
+        <translation>D’autres petits outils des auteurs</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>%1 left</source>
+        <translation>reste %1</translation>
+    </message>
+    <message>
+        <source>%1 left, paused</source>
+        <translation>reste %1, en pause</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>sonne</translation>
+    </message>
+    <message>
+        <source>stopped at %1</source>
+        <translation>arrêté à %1</translation>
+    </message>
+    <message>
+        <source>it does not hold 0 or 1</source>
+        <translation>il ne contient ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c’est %1</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+    <message>
+        <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
+        <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2)&#xa0;; l’icône du tableau de bord est désactivée.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelIcon</name>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Show window</source>
+        <translation>Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>a directory</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>une FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too many refused files of that name lie beside it</source>
+        <translation>trop de fichiers refusés de ce nom se trouvent à côté</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>%1, not a file, and is left as it is</source>
+        <translation>%1, pas un fichier, et reste tel quel</translation>
+    </message>
+    <message>
+        <source>another user&apos;s file, and is left as it is</source>
+        <translation>le fichier d’un autre utilisateur, et reste tel quel</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c’est %1</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s symbolic link, and is left as it is</source>
+        <translation>c’est le lien symbolique d’un autre utilisateur, et il reste tel quel</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist; no file is made for it</source>
+        <translation>c’est un lien symbolique vers %1, qui n’existe pas&#xa0;; aucun fichier n’est créé pour lui</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, which cannot be followed: %2</source>
+        <translation>c’est un lien symbolique vers %1, qui ne peut pas être suivi&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1: %2</source>
+        <translation>c’est un lien symbolique vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, %2</source>
+        <translation>c’est un lien symbolique vers %1, %2</translation>
+    </message>
+    <message>
+        <source>it was replaced while it was being saved</source>
+        <translation>il a été remplacé pendant son enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Cannot write the settings file %1: %2</source>
+        <translation>Impossible d’écrire le fichier de réglages %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsText</name>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c’est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is far too large for a settings file</source>
+        <translation>il est bien trop grand pour un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it holds binary data, not text</source>
+        <translation>il contient des données binaires, pas du texte</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2.</source>
+        <translation>Impossible de lire le fichier de réglages %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccess</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timer %1</source>
+        <translation>Minuteur %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a timer&apos;s name and its note</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ringing, %1 over</source>
+        <translation>sonne, dépassé de %1</translation>
+    </message>
+    <message>
+        <source>%1 left, counting</source>
+        <translation>reste %1, en cours</translation>
+    </message>
+    <message>
+        <source>paused, %1 left</source>
+        <translation>en pause, reste %1</translation>
+    </message>
+    <message>
+        <source>stopped, %1 set</source>
+        <translation>arrêté, %1 réglé</translation>
+    </message>
+    <message>
+        <source>stopped, nothing set</source>
+        <translation>arrêté, rien de réglé</translation>
+    </message>
+</context>
+<context>
+    <name>SlotActions</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>+1 min</source>
+        <translation>+1 min</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Res&amp;tart</source>
+        <translation>Rel&amp;ancer</translation>
+    </message>
+    <message>
+        <source>+&amp;1 min</source>
+        <translation>+&amp;1 min</translation>
+    </message>
+    <message>
+        <source>&amp;Set Time…</source>
+        <translation>Régler la &amp;durée…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Note…</source>
+        <translation>&amp;Note…</translation>
+    </message>
+</context>
+<context>
+    <name>SoundSettings</name>
+    <message>
+        <source>Tarnbell starts with the default settings and leaves it as it is.</source>
+        <translation>Tarnbell démarre avec les réglages par défaut et le laisse tel quel.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings; the file is kept as %1.</source>
+        <translation>Tarnbell démarre avec les réglages par défaut&#xa0;; le fichier est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with the default settings, and the file could not be set aside (%1), so settings are not kept in this run.</source>
+        <translation>Tarnbell démarre avec les réglages par défaut, et le fichier n’a pas pu être mis de côté (%1)&#xa0;: les réglages ne sont pas conservés cette fois.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_About</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Comment</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Main</name>
+    <message>
+        <source>Mute</source>
+        <translation>Muet</translation>
+    </message>
+    <message>
+        <source>&amp;Timer</source>
+        <translation>&amp;Minuteur</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Set &amp;Time…</source>
+        <translation>Régler la &amp;durée…</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Mute</source>
+        <translation>&amp;Muet</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Size</source>
+        <translation>&amp;Plus grand</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Size</source>
+        <translation>Plus p&amp;etit</translation>
+    </message>
+    <message>
+        <source>Show in the &amp;panel</source>
+        <translation>Afficher dans le &amp;tableau de bord</translation>
+    </message>
+    <message>
+        <source>The panel setting could not be saved: %1</source>
+        <translation>Le réglage du tableau de bord n’a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The timer is counting. Close it anyway?</source>
+        <translation>Le minuteur tourne. Fermer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_TimeEntry</name>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler la durée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Time for %1</source>
+        <translation>Durée pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message>
+        <source>Type a time, such as 25, 1:30 or 1h30m</source>
+        <translation>Saisissez une durée, comme 25, 1:30 ou 1h30m</translation>
+    </message>
+    <message>
+        <source>Too long for a time</source>
+        <translation>Trop long pour une durée</translation>
+    </message>
+    <message>
+        <source>A time cannot be negative</source>
+        <translation>Une durée ne peut pas être négative</translation>
+    </message>
+    <message>
+        <source>At most 99:59:59</source>
+        <translation>99:59:59 au plus</translation>
+    </message>
+    <message>
+        <source>Not a time: try 25, 1:30 or 1h30m</source>
+        <translation>Pas une durée&#xa0;: essayez 25, 1:30 ou 1h30m</translation>
+    </message>
+    <message>
+        <source>Minutes go up to 59</source>
+        <translation>Les minutes vont jusqu’à 59</translation>
+    </message>
+    <message>
+        <source>Seconds go up to 59</source>
+        <translation>Les secondes vont jusqu’à 59</translation>
+    </message>
+    <message>
+        <source>Hours come first, then minutes, then seconds</source>
+        <translation>D’abord les heures, puis les minutes, puis les secondes</translation>
+    </message>
+    <message>
+        <source>Hours given twice</source>
+        <translation>Heures données deux fois</translation>
+    </message>
+    <message>
+        <source>Minutes given twice</source>
+        <translation>Minutes données deux fois</translation>
+    </message>
+    <message>
+        <source>Seconds given twice</source>
+        <translation>Secondes données deux fois</translation>
+    </message>
+    <message>
+        <source>h hr hrs hour hours</source>
+        <comment>the unit words read as hours</comment>
+        <translation>heure heures</translation>
+    </message>
+    <message>
+        <source>m min mins minute minutes</source>
+        <comment>the unit words read as minutes</comment>
+        <translation>mn</translation>
+    </message>
+    <message>
+        <source>s sec secs second seconds</source>
+        <comment>the unit words read as seconds</comment>
+        <translation>seconde secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerCommands</name>
+    <message>
+        <source>The timer is counting!</source>
+        <translation>Le minuteur tourne&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>There can be only %n timers!</source>
+        <translation>
+            <numerusform>Il ne peut y avoir que %n minuteur&#xa0;!</numerusform>
+            <numerusform>Il ne peut y avoir que %n minuteurs&#xa0;!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimerKeeper</name>
+    <message>
+        <source>The timers kept in %1 could not be restored: %2.</source>
+        <translation>Les minuteurs conservés dans %1 n’ont pas pu être restaurés&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer; the file is kept as %1.</source>
+        <translation>Tarnbell démarre avec un minuteur vide&#xa0;; le fichier est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer, and the file could not be set aside (%1), so timers are not kept in this run.</source>
+        <translation>Tarnbell démarre avec un minuteur vide, et le fichier n’a pas pu être mis de côté (%1)&#xa0;: les minuteurs ne sont pas conservés cette fois.</translation>
+    </message>
+    <message>
+        <source>Tarnbell starts with one empty timer and leaves it as it is; timers are not kept while it is there.</source>
+        <translation>Tarnbell démarre avec un minuteur vide et le laisse tel quel&#xa0;; les minuteurs ne sont pas conservés tant qu’il est là.</translation>
+    </message>
+    <message>
+        <source>The timers could not be kept in %1: %2</source>
+        <translation>Les minuteurs n’ont pas pu être conservés dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerSlot</name>
+    <message>
+        <source>Pause</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
+        <translation>Réinit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr</source>
+        <translation>
+            <numerusform>%n h</numerusform>
+            <numerusform>%n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 was set for</source>
+        <extracomment>The line under the Run button, above the timer&apos;s note; %1 is the set time, such as &quot;25 min&quot; or &quot;01:30:00&quot;. About twenty letters fit.</extracomment>
+        <translation>%1 réglé pour</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+</context>
+<context>
+    <name>TimersFile</name>
+    <message>
+        <source>its line %1 makes no sense</source>
+        <translation>sa ligne %1 n’a pas de sens</translation>
+    </message>
+    <message>
+        <source>it is not a timers file</source>
+        <translation>ce n’est pas un fichier de minuteurs</translation>
+    </message>
+    <message>
+        <source>it was written by a later version of Tarnbell</source>
+        <translation>il a été écrit par une version plus récente de Tarnbell</translation>
+    </message>
+    <message numerus="yes">
+        <source>it holds %n timer lines for a count of %1</source>
+        <translation>
+            <numerusform>il contient %n ligne de minuteur pour un nombre de %1</numerusform>
+            <numerusform>il contient %n lignes de minuteur pour un nombre de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is far too large for a timers file</source>
+        <translation>il est bien trop grand pour un fichier de minuteurs</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c’est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>
