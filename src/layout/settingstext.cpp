@@ -65,9 +65,9 @@ TSettingsText SettingsTextOf(std::string content) {
         return Refused(TSettingsState::Unreadable,
                        Words(QT_TRANSLATE_NOOP("SettingsText", "it is empty")));
     if (content.size() > kMaxContentSize)
-        return Refused(TSettingsState::Unreadable,
-                       Words(QT_TRANSLATE_NOOP("SettingsText",
-                                               "it is far too large for a settings file")));
+        return Refused(
+            TSettingsState::Unreadable,
+            Words(QT_TRANSLATE_NOOP("SettingsText", "it is far too large for a settings file")));
     if (content.find('\0') == std::string::npos) {
         if (content.size() > kMaxSettingsSize)
             return Refused(TSettingsState::Unreadable,
