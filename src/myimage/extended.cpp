@@ -313,8 +313,7 @@ TExtended ExtendedAdd(const TExtended& a, const TExtended& b) {
                                        int64_t(large.Exponent) - small.Exponent, sticky);
     const int32_t exponent = large.Exponent - 64;
     if (large.Negative == small.Negative) {
-        TWide sum{high.High + low.High + (high.Low + low.Low < high.Low ? 1 : 0),
-                  high.Low + low.Low};
+        TWide sum{high.High + low.High, low.Low};
         if (sum.High < high.High) { // carried out of 128 bits: keep the top 128
             sticky = sticky || (sum.Low & 1) != 0;
             sum = {kTopBit | sum.High >> 1, sum.High << 63 | sum.Low >> 1};
