@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include <QTimer>
+
 #include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/soundsettings.h"
@@ -103,11 +105,27 @@ void Extend(TTimerSlot& slot) {
     ShowSeconds(slot, slot.Remaining);
 }
 
+// The sound first, before anything is drawn: it is heard on the dot.
+void SoundAlarm() {
+    if (!SoundMuted())
+        SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+}
+
+// Loading the multimedia module and the file takes longer than an alarm may be late: a
+// timer that counts has them ready before its deadline. After the command's own drawing,
+// and not at all in a window gone meanwhile.
+void ReadyAlarmSound(const TTimerSlot& slot) {
+    if (SoundMuted())
+        return;
+    QTimer::singleShot(0, slot.RunButton, [] {
+        if (!SoundMuted())
+            SoundService().Prepare(AlarmSoundName);
+    });
+}
+
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
     ShowRunButton(slot, "Reset", kRunCaptionColour, true);
-    if (!SoundMuted())
-        SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
     ShowAlarmNotice(slot);
     if (Host().AlarmRaised)
         Host().AlarmRaised();
@@ -201,6 +219,8 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         break;
     }
     slot.CountTimer->SetEnabled(slot.Counting);
+    if (slot.Counting)
+        ReadyAlarmSound(slot);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
     if (command != scExtend)
@@ -240,9 +260,12 @@ void CountDown(TTimerSlot& slot) {
     const int64_t shown = std::min(std::abs(int64_t(slot.Remaining)), kLongestShownTime);
     const int32_t minutes = int32_t(shown % 3600 / 60);
     const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
-    if (alarmDue)
-        if (Host().WakeBlinkTimer) // first: the first ringing face shows the pulse as it is now
+    if (alarmDue) {
+        SoundAlarm();
+        if (Host().WakeBlinkTimer) // before drawing: the first ringing face shows the pulse as it
+                                   // is now
             Host().WakeBlinkTimer();
+    }
     if (slot.Remaining >= 0) {
         slot.SetMinute = minutes;
         DrawSlotFace(slot); // below zero the blink timer redraws the face
@@ -295,6 +318,19 @@ void StepBlinkLevel() {
 void CatchUpBlinkLevel(int64_t ticks) {
     for (int64_t i = 0; i < ticks % kBlinkSwingTicks; ++i)
         StepBlinkLevel(); // the swing repeats itself every kBlinkSwingTicks ticks
+}
+
+int32_t UnchangedBlinkTicks(int32_t shownLevel) {
+    const int32_t level = BlinkLevel, step = BlinkStep;
+    const int32_t shown = std::clamp(shownLevel, 0, 100);
+    int32_t ticks = 0;
+    while (ticks < kBlinkSwingTicks && std::clamp(BlinkLevel, 0, 100) == shown) {
+        ++ticks;
+        StepBlinkLevel();
+    }
+    BlinkLevel = level;
+    BlinkStep = step;
+    return ticks;
 }
 
 void ResetSlots() {

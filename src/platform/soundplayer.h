@@ -11,6 +11,9 @@ class TSoundPlayer {
     // Plays the .wav file at path (already checked to be whole), once or until Stop.
     virtual void Play(const std::string& path, bool loop) = 0;
     virtual void Stop() = 0;
+    // Loads the file at path (checked as for Play), so that its Play starts at once, unless
+    // a sound plays.
+    virtual void Prepare(const std::string& path) = 0;
 };
 
 // The module's one export: extern "C" TSoundPlayer* TarnbellMakeSoundPlayer().
