@@ -7,6 +7,7 @@ sound server (PulseAudio on a null sink) spend, for these states:
   idle             one timer, stopped
   one counting     one timer running, an hour left
   five counting    five timers running
+  one ringing, muted   one timer ringing, sound muted
   one ringing      one timer ringing, its alarm sound looping
   five ringing     five timers ringing, the sound looping
 
@@ -77,6 +78,18 @@ def delta(before, after, seconds):
         cpu, wakes = by_name.get(name, (0.0, 0.0))
         by_name[name] = (cpu + 100.0 * (ticks - t0) / HZ / seconds, wakes + (switches - s0) / seconds)
     return by_name
+
+
+def resident_mb(pid):
+    """The process's resident memory (VmRSS) in MB; 0 when it is gone."""
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return 0.0
 
 
 def total(by_name):
@@ -152,13 +165,14 @@ def wall_iso(delta_seconds):
     return moment.strftime("%Y-%m-%dT%H:%M:%S.") + f"{moment.microsecond // 1000:03d}Z"
 
 
-def tarnbell_case(state, count):
+def tarnbell_case(state, count, muted):
     """The files that put a copy of the program into a state at start: settings.dat with
-    the alarm sound on, timers.dat with count timers."""
+    the alarm sound on or muted, timers.dat with count timers, running ones all on the same
+    fraction of a second (as timers started together tick together)."""
 
     def prepare(directory):
         with open(os.path.join(directory, "settings.dat"), "w", newline="") as f:
-            f.write("SoundTurn=1\r\nAlarmWav=alarm01\r\n")
+            f.write("SoundTurn=0\r\n" if muted else "SoundTurn=1\r\nAlarmWav=alarm01\r\n")
         lines = [f"TarnbellTimers=1", f"SlotCount={count}"]
         for i in range(count):
             if state == "stopped":
@@ -227,7 +241,9 @@ def measure(desktop, case, seconds, cpu):
         time.sleep(seconds)
         after = {name: threads(pid) for name, pid in pids.items()}
         elapsed = time.monotonic() - t0
-        return {name: delta(before[name], after[name], elapsed) for name in pids}
+        figures = {name: delta(before[name], after[name], elapsed) for name in pids}
+        figures["rss"] = resident_mb(process.pid)
+        return figures
     finally:
         process.terminate()
         try:
@@ -256,12 +272,13 @@ def copy_program(source):
 
 
 def cases_for(label, source):
-    states = [("idle", "stopped", 1), ("one counting", "running", 1), ("five counting", "running", 5),
-              ("one ringing", "ringing", 1), ("five ringing", "ringing", 5)]
+    states = [("idle", "stopped", 1, False), ("one counting", "running", 1, False),
+              ("five counting", "running", 5, False), ("one ringing, muted", "ringing", 1, True),
+              ("one ringing", "ringing", 1, False), ("five ringing", "ringing", 5, False)]
     result = []
-    for name, state, count in states:
+    for name, state, count, muted in states:
         copy = copy_program(source)
-        files = tarnbell_case(state, count)
+        files = tarnbell_case(state, count, muted)
 
         def prepare(directory, copy=copy, files=files):
             files(directory)
@@ -331,14 +348,16 @@ def median_of(rounds, process, thread=None):
 def report(results):
     servers = ["X server", "window manager", "sound server"]
     print()
-    print("| program, state | CPU | wake-ups/s | X server | window manager | X + WM | sound server |")
-    print("|---|---|---|---|---|---|---|")
+    print("| program, state | CPU | wake-ups/s | X server | window manager | X + WM | sound server | memory |")
+    print("|---|---|---|---|---|---|---|---|")
     for name, rounds in results.items():
         if not rounds:
             continue
         cpu, wakes = median_of(rounds, "program")
         x, wm, sound = (median_of(rounds, s)[1] for s in servers)
-        print(f"| {name} | {cpu:.2f} % | {wakes:.1f} | {x:.1f} | {wm:.1f} | {x + wm:.1f} | {sound:.1f} |")
+        rss = statistics.median(figures["rss"] for figures in rounds)
+        print(f"| {name} | {cpu:.2f} % | {wakes:.1f} | {x:.1f} | {wm:.1f} | {x + wm:.1f} | {sound:.1f} | "
+              f"{rss:.1f} MB |")
 
     print()
     print("Per thread (wake-ups/s, CPU ms/s), medians:")
@@ -381,6 +400,12 @@ def report(results):
             checks.append((f"{state}: CPU {cpu:.2f} %", cpu <= most))
         cpu, wakes = figure(f"{label}, idle")
         checks.append((f"idle: CPU {cpu:.3f} %, wake-ups {wakes:.2f}/s", wakes < 0.05 and cpu < 0.005))
+        minimal = results.get("minimal Qt window")
+        if minimal:
+            base = statistics.median(figures["rss"] for figures in minimal)
+            for state in ("idle", "one counting"):
+                rss = statistics.median(figures["rss"] for figures in results[f"{label}, {state}"])
+                checks.append((f"{state}: memory {rss:.1f} MB = {rss / base:.2f} x the minimal window's", rss <= 1.2 * base))
         print(f"{label}:")
         for text, met in checks:
             print(f"  {'ok  ' if met else 'MISS'} {text}")

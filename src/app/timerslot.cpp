@@ -111,11 +111,14 @@ void SoundAlarm() {
         SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
 }
 
-// Loading the multimedia module and the file takes longer than an alarm may be late: a
-// timer that counts has them ready before its deadline. After the command's own drawing,
-// and not at all in a window gone meanwhile.
+// Loading the multimedia module and the file takes longer than an alarm may be late, and
+// they hold more memory than the rest of the window: a counting timer has them loaded in
+// its last seconds. After the command's or the tick's own drawing, and not at all in a
+// window gone meanwhile.
+constexpr int32_t kSoundReadyAhead = 3; // seconds
+
 void ReadyAlarmSound(const TTimerSlot& slot) {
-    if (SoundMuted())
+    if (!slot.Counting || slot.Remaining <= 0 || slot.Remaining > kSoundReadyAhead || SoundMuted())
         return;
     QTimer::singleShot(0, slot.RunButton, [] {
         if (!SoundMuted())
@@ -219,8 +222,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         break;
     }
     slot.CountTimer->SetEnabled(slot.Counting);
-    if (slot.Counting)
-        ReadyAlarmSound(slot);
+    ReadyAlarmSound(slot);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
     if (command != scExtend)
@@ -273,6 +275,7 @@ void CountDown(TTimerSlot& slot) {
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
     NotifyAccessibleValue(slot.ClockImage);
+    ReadyAlarmSound(slot);
     if (alarmDue)
         RaiseAlarm(slot);
 }

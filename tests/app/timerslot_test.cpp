@@ -327,20 +327,35 @@ TEST_F(SlotTest, MutedAlarmAndResetMakeNoSoundRequests) {
 }
 
 // The first ring once loaded the multimedia module and the file, and the alarm came 34 ms
-// late: a timer that starts counting readies its sound, unless sound is muted, after the
-// command itself; the alarm then plays it before it draws anything.
+// late: a counting timer readies its sound in its last three seconds (earlier it would
+// hold the memory all along), after the tick or command itself, unless sound is muted;
+// the alarm then plays it before it draws anything.
 TEST_F(SlotTest, CountingReadiesTheAlarmSoundAndTheAlarmPlaysItFirst) {
     SetTime(0, 0, 5, 0);
     ClickRun(0);
+    Tick(0, 297s);
     QCoreApplication::processEvents();
     EXPECT_TRUE(sound.prepared.empty()) << "muted";
     ClickRun(0); // pause
     TurnSoundOn();
-    ClickRun(0); // resume
+    ClickRun(0); // resume, 3 s left
     EXPECT_TRUE(sound.prepared.empty()) << "not before the command is done";
     QCoreApplication::processEvents();
     EXPECT_EQ(sound.prepared, std::vector<std::string>{"alarm01"});
+
+    sound.prepared.clear();
+    ClickRun(0); // pause
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    Tick(0, 296s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sound.prepared.empty()) << "four seconds ahead";
+    Tick(0);
+    EXPECT_TRUE(sound.prepared.empty()) << "not before the tick is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound.prepared, std::vector<std::string>{"alarm01"});
     ASSERT_TRUE(sound.requests.empty());
+
     // What the window showed when the sound was asked for.
     struct TFirstLook : TRecordingSound {
         TColor digits = 0;
@@ -350,7 +365,7 @@ TEST_F(SlotTest, CountingReadiesTheAlarmSoundAndTheAlarmPlaysItFirst) {
         }
     } firstLook;
     ReplaceSoundService(&firstLook);
-    Tick(0, 300s);
+    Tick(0, 3s);
     ReplaceSoundService(&sound);
     ASSERT_TRUE(SlotRings(Slots[0]));
     EXPECT_EQ(firstLook.requests.size(), 1u);
@@ -578,7 +593,8 @@ TEST_F(SlotTest, BlinkTimerSleepsThroughTheRestsAndShowsEveryFrameOnTime) {
         ++ticks;
     }
     EXPECT_EQ(sleeping, everyTick);
-    EXPECT_EQ(ticks, 1 + kSwings * 20) << "the first frame, then twenty a swing and no tick between";
+    EXPECT_EQ(ticks, 1 + kSwings * 20)
+        << "the first frame, then twenty a swing and no tick between";
 }
 
 TEST_F(SlotTest, BlinkTimerRedrawsOnlyRingingFaces) {
