@@ -4,12 +4,12 @@
 the program, and what it makes the X server (Xvfb), the window manager (openbox) and the
 sound server (PulseAudio on a null sink) spend, for these states:
 
-  idle             one timer, stopped
-  one counting     one timer running, an hour left
-  five counting    five timers running
-  one ringing, muted   one timer ringing, sound muted
-  one ringing      one timer ringing, its alarm sound looping
-  five ringing     five timers ringing, the sound looping
+  idle                one timer, stopped
+  one counting        one timer running, an hour left
+  five counting       five timers running
+  one ringing, muted  one timer ringing, sound muted
+  one ringing         one timer ringing, its alarm sound looping
+  five ringing        five timers ringing, the sound looping
 
 against the minimal Qt window of bench/window (idle) and KDE's KTimer with one job
 counting (installed here with apt-get when it is missing). Every case runs ROUNDS times,
