@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include <QTimer>
+#include <QMetaObject>
 
 #include "app/alarmnotice.h"
 #include "app/apptitle.h"
@@ -120,10 +120,13 @@ constexpr int32_t kSoundReadyAhead = 3; // seconds
 void ReadyAlarmSound(const TTimerSlot& slot) {
     if (!slot.Counting || slot.Remaining <= 0 || slot.Remaining > kSoundReadyAhead || SoundMuted())
         return;
-    QTimer::singleShot(0, slot.RunButton, [] {
-        if (!SoundMuted())
-            SoundService().Prepare(AlarmSoundName);
-    });
+    QMetaObject::invokeMethod(
+        slot.RunButton,
+        [] {
+            if (!SoundMuted())
+                SoundService().Prepare(AlarmSoundName);
+        },
+        Qt::QueuedConnection);
 }
 
 void RaiseAlarm(TTimerSlot& slot) {
