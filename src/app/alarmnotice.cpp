@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include "app/maker.h"
 #include "app/timercommands.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -45,10 +46,12 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
     if (ranOut.WhileClosed)
         notice.Body += " while Tarnbell was closed";
     notice.Critical = true;
+    notice.DesktopEntry = kAppId;
+    // The one-step actions first: a desktop with room for few buttons shows the first.
     notice.Actions = {{kDefaultNoticeAction, "Show"},
-                      {kResetNoticeAction, "Reset"},
                       {kRestartNoticeAction, "Restart"},
-                      {kAddMinuteNoticeAction, "+1 min"}};
+                      {kAddMinuteNoticeAction, "+1 min"},
+                      {kResetNoticeAction, "Reset"}};
     return notice;
 }
 

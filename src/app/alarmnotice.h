@@ -1,8 +1,9 @@
 // The desktop notice of a ringing timer: one per timer, shown when its alarm is raised and
-// withdrawn when it is reset, so the alarm reaches a user who is looking elsewhere. Its
-// "Reset" action resets the timer as its Reset button does, "Restart" runs it again for
-// its set time and "+1 min" gives it one more minute; a click on the notice brings the
-// window to the front.
+// withdrawn when it stops ringing (ApplySlotCommand: reset, restart or one more minute, from
+// wherever they come), so the alarm reaches a user who is looking elsewhere. Its "Restart"
+// action runs the timer again for its set time, "+1 min" gives it one more minute and
+// "Reset" resets it as its Reset button does; a click on the notice brings the window to
+// the front. The notice names the program's desktop entry, so desktops can file it.
 #pragma once
 
 #include <QDateTime>

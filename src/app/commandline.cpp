@@ -97,9 +97,11 @@ std::string Local(const QString& text) {
     return text.toLocal8Bit().toStdString();
 }
 
+// The error quotes the words it refuses: their control characters are made spaces, so that
+// it stays one line and sets nothing off on the terminal it is written to.
 TCommandLine Refused(TCommandLine command, std::string error) {
     command.Action = caRefuse;
-    command.Error = std::move(error);
+    command.Error = OneLine(std::move(error));
     return command;
 }
 

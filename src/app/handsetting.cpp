@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/alarmsound.h"
 #include "face/handdrag.h"
 #include "layout/ladder.h"
-#include "platform/sound.h"
 
 bool HandDragging = false;
 
@@ -27,7 +27,7 @@ bool SetTimeFromPoint(TTimerSlot& slot, int32_t x, int32_t y) {
 
 void PlayHandSetSound() {
     if (!SoundMuted())
-        SoundService().Play("sethand.wav", kSndAsync | kSndNoDefault);
+        PlayOtherSound("sethand.wav");
 }
 
 void I_Clock0MouseMove(QObject* sender, const TMouseInfo& mouse) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/alarmtuning.h"
 #include "app/apptitle.h"
 #include "app/commandanswer.h"
 #include "app/commandline.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     if (instance.GuardsTheFiles()) {
         RemoveSaveLeftovers(filesDir + "settings.dat");
         RemoveSaveLeftovers(TimersPath());
+        RemoveSaveLeftovers(AlarmTuningPath());
     }
     TSystemEnd systemEnd;
     WatchForTheEnd(app, systemEnd);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/about.h"
+#include "app/alarmmenu.h"
 #include "app/alarmnotice.h"
 #include "app/apptitle.h"
 #include "app/comment.h"
@@ -74,6 +75,7 @@ TF_Main::TF_Main() {
     F_Main = this;
     startDrawingAhead();
     setUpDesign();
+    CreateAlarmMenu(*this);
     createPanelItem();
     Application.SetMainForm(this);
     SetNoticeActionHandler(AlarmNoticeAction);
@@ -236,6 +238,7 @@ void TF_Main::FormCreate() {
             readError = error.what(); // it says, too, what became of the file
         }
     }
+    ReadAlarmChoices(*this, readError);
     readPanelChoice(readError);
     if (readError)
         ShowError(*readError);

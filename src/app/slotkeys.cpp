@@ -153,7 +153,7 @@ void SetUpKeyboard(TF_Main& form) {
                  slot.DigitBkgImage, slot.HoursLabel, slot.MinutesLabel, slot.SecondsLabel,
                  slot.ColonHLabel, slot.ColonMLabel, slot.CommentLabel})
             OpenMenuFromWidget(form, i, widget);
-        MakeFaceAccessible(i);
+        MakeSlotAccessible(i);
     }
     QObject::connect(form.MI_TimerSetTime, &QAction::triggered, &form,
                      [] { AskSlotTime(FocusedSlot(), ""); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/alarmlist.h"
+#include "app/alarmsound.h"
 #include "app/mainwindow.h"
 #include "app/programfiles.h"
 #include "app/settingsfile.h"
@@ -17,7 +18,6 @@
 #include "layout/metrics.h"
 #include "platform/application.h"
 #include "platform/readfile.h"
-#include "platform/sound.h"
 #include "platform/wavefile.h"
 
 int32_t AlarmSoundCount = 0;
@@ -120,7 +120,7 @@ void UpdateMuteLabel(TF_Main& form) {
 void MI_SoundMuteClick(TF_Main& form) {
     AlarmSoundName.clear();
     form.MI_SoundMute->setChecked(true);
-    SoundService().Stop();
+    StopAlarmSound();
     UpdateMuteLabel(form);
     SettingsChanged(form);
 }
@@ -129,7 +129,7 @@ void AlarmNameClick(TF_Main& form, QAction* item) {
     item->setChecked(true);
     AlarmSoundName = ItemSoundName(item);
     UpdateMuteLabel(form);
-    SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault); // a preview, once
+    PreviewAlarmSound(); // once, at the tuned volume
     SettingsChanged(form);
 }
 

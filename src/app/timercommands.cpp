@@ -1,10 +1,10 @@
 #include "app/timercommands.h"
 
+#include "app/slotaccess.h"
 #include "app/slotlist.h"
 #include "app/timerkeeper.h"
 #include "app/timerslot.h"
 #include "layout/ladder.h"
-#include "platform/accessibletexts.h"
 #include "platform/application.h"
 
 namespace {
@@ -116,7 +116,7 @@ TCommandAnswer SetTimerNote(int32_t index, const std::string& note) {
         return TCommandAnswer::NoSuchTimer;
     TTimerSlot& slot = Slots[index];
     slot.CommentLabel->SetCaption(std::string(TrimSettingsValue(note)));
-    NotifyAccessibleName(slot.ClockImage); // the face is named after the note
+    TellSlotNote(slot);
     SaveTimers();
     return TCommandAnswer::Taken;
 }

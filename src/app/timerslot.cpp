@@ -10,10 +10,11 @@
 #include <QMetaObject>
 
 #include "app/alarmnotice.h"
+#include "app/alarmsound.h"
 #include "app/apptitle.h"
+#include "app/slotaccess.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
-#include "platform/accessibletexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -89,7 +90,7 @@ void Extend(TTimerSlot& slot) {
     constexpr int32_t kMinute = 60;
     if (SlotRings(slot)) {
         if (!SoundMuted())
-            SoundService().Stop(); // the one sound, as scReset stops it
+            StopAlarmSound(); // the one sound, as scReset stops it
         WithdrawAlarmNotice(slot);
         slot.Remaining = kMinute;
         slot.Deadline = Clock().Now() + std::chrono::seconds(kMinute);
@@ -108,7 +109,7 @@ void Extend(TTimerSlot& slot) {
 // The sound first, before anything is drawn: it is heard on the dot.
 void SoundAlarm() {
     if (!SoundMuted())
-        SoundService().Play(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop);
+        StartAlarmSound();
 }
 
 // Loading the multimedia module and the file takes longer than an alarm may be late, and
@@ -136,7 +137,7 @@ void RaiseAlarm(TTimerSlot& slot) {
     if (Host().AlarmRaised)
         Host().AlarmRaised();
     Application.SetTitle(kAppTitle);
-    NotifyAccessibleAlert(slot.ClockImage);
+    AnnounceAlarm(slot);
 }
 
 } // namespace
@@ -213,7 +214,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         // One sound plays for the whole program: this silences every ringing slot. A timer
         // reset before its alarm leaves another's sound playing.
         if (SlotRings(slot) && !SoundMuted())
-            SoundService().Stop();
+            StopAlarmSound();
         WithdrawAlarmNotice(slot);
         SetSlotDigits(slot, slot.SetHours, slot.SetMinutes, slot.SetSeconds);
         TakeTimeFromLabels(slot);
@@ -234,7 +235,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     UpdateDigitColours(slot, false);
     Application.SetTitle(kAppTitle);
     ShowTimersOnTaskbar();
-    NotifyAccessibleValue(slot.ClockImage);
+    TellSlotState(slot);
     SaveTimers();
 }
 
@@ -277,7 +278,7 @@ void CountDown(TTimerSlot& slot) {
     }
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
-    NotifyAccessibleValue(slot.ClockImage);
+    TellTimeLeft(slot);
     ReadyAlarmSound(slot);
     if (alarmDue)
         RaiseAlarm(slot);

@@ -90,6 +90,9 @@ struct TTimerSlot {
     // command; its alarm's notice says so.
     bool RanOutWhileClosed = false;
     TRingingFrame RingingFrame;
+    // Shown to a screen reader as the alarm rises (slotaccess.h).
+    QWidget* AlarmNotification = nullptr;
+    int32_t TimeTold = 0; // Remaining when a screen reader was last told the time
 };
 
 constexpr int32_t kSlotCapacity = 5;

@@ -78,6 +78,8 @@ void TDBusNotifier::Show(int32_t key, const TNotice& notice) {
         hints.insert("urgency", QVariant::fromValue(kCriticalUrgency));
     if (!notice.Icon.isNull())
         hints.insert("image-data", ImageData(notice.Icon));
+    if (!notice.DesktopEntry.empty())
+        hints.insert("desktop-entry", QString::fromStdString(notice.DesktopEntry));
 
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Notify");
     call << QString::fromStdString(appName_) << uint(shown.Id)

@@ -32,6 +32,9 @@ struct TNotice {
     QImage Icon;          // pixels shown where the theme has no such icon; null for none
     // Critical notices stay until the user dismisses them.
     bool Critical = false;
+    // The sender's desktop entry without ".desktop" (the application id), by which desktops
+    // file and filter its notices; empty for none.
+    std::string DesktopEntry;
     std::vector<TNoticeAction> Actions;
 };
 

@@ -40,15 +40,21 @@ TSettingsText ReadSettingsText(const std::string& path) {
     case TReadStatus::Failed:
         return Refused(TSettingsState::Unreadable, file.Reason);
     }
-    if (file.Text.empty())
+    return SettingsTextOf(std::move(file.Text));
+}
+
+TSettingsText SettingsTextOf(std::string content) {
+    if (content.empty())
         return Refused(TSettingsState::Unreadable, "it is empty");
-    if (file.Text.find('\0') == std::string::npos) {
-        if (file.Text.size() > kMaxSettingsSize)
+    if (content.size() > kMaxContentSize)
+        return Refused(TSettingsState::Unreadable, "it is far too large for a settings file");
+    if (content.find('\0') == std::string::npos) {
+        if (content.size() > kMaxSettingsSize)
             return Refused(TSettingsState::Unreadable, "it is far too large for a settings file");
-        return {TSettingsState::Read, std::move(file.Text), {}};
+        return {TSettingsState::Read, std::move(content), {}};
     }
     // NULs: the newest whole text a save in place cut short left, when there is one.
-    for (const std::string_view text : SavedTexts(file.Text))
+    for (const std::string_view text : SavedTexts(content))
         if (IsWholeSavedText(text))
             return {TSettingsState::Read, std::string(text), {}};
     return Refused(TSettingsState::Unreadable, "it holds binary data, not text");

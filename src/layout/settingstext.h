@@ -31,6 +31,8 @@ struct TSettingsText {
 };
 
 TSettingsText ReadSettingsText(const std::string& path);
+// The same rules for content already read whole from a regular file: Read, or Unreadable.
+TSettingsText SettingsTextOf(std::string content);
 
 // "Cannot read the settings file PATH: PROBLEM."
 std::string SettingsReadMessage(const std::string& path, const TSettingsText& text);

@@ -13,10 +13,15 @@ TQtSoundService::TQtSoundService(std::vector<std::string> directories)
 TQtSoundService::~TQtSoundService() = default;
 
 void TQtSoundService::Play(const std::string& name, uint32_t flags) {
+    PlayAtLevel(name, flags, {});
+}
+
+void TQtSoundService::PlayAtLevel(const std::string& name, uint32_t flags,
+                                  const TSoundLevel& level) {
     Stop();
     const std::string path = wholeFile(name);
     if (TSoundPlayer* sound = path.empty() ? nullptr : player())
-        sound->Play(path, (flags & kSndLoop) != 0);
+        sound->Play(path, (flags & kSndLoop) != 0, level);
 }
 
 void TQtSoundService::Prepare(const std::string& name) {

@@ -6,6 +6,7 @@
 // plays nothing: there is no default sound. Tests put a service of their own in its place.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,11 +21,24 @@ constexpr uint32_t kSndAsync = 1;
 constexpr uint32_t kSndNoDefault = 2;
 constexpr uint32_t kSndLoop = 8;
 
+// How loud a sound plays: Volume scales its samples linearly (1 as recorded, 0.25 a
+// quarter of the amplitude); with a FadeIn it starts silent and rises evenly to Volume over
+// that time.
+struct TSoundLevel {
+    float Volume = 1.0f;
+    std::chrono::milliseconds FadeIn{0};
+    bool operator==(const TSoundLevel&) const = default;
+};
+
 class TSoundService {
   public:
     virtual ~TSoundService() = default;
     // Plays name once, or until the next request with kSndLoop. Playing never blocks.
     virtual void Play(const std::string& name, uint32_t flags) = 0;
+    // Play at a level; a service that has no levels plays as Play does.
+    virtual void PlayAtLevel(const std::string& name, uint32_t flags, const TSoundLevel&) {
+        Play(name, flags);
+    }
     virtual void Stop() = 0;
     // Readies name, so that a later Play of it starts at once; plays nothing, and leaves a
     // sound that plays alone.
@@ -39,6 +53,7 @@ class TQtSoundService : public TSoundService {
     explicit TQtSoundService(std::vector<std::string> directories = {});
     ~TQtSoundService() override;
     void Play(const std::string& name, uint32_t flags) override;
+    void PlayAtLevel(const std::string& name, uint32_t flags, const TSoundLevel& level) override;
     void Stop() override;
     // Loads the multimedia module and the file.
     void Prepare(const std::string& name) override;

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/commandanswer.h"
+#include "app/panel.h"
+#include "app/slotactions.h"
 #include "app/slotlist.h"
 #include "support/fake_notifications.h"
 #include "support/private_bus.h"
@@ -69,14 +74,16 @@ TEST_P(AlarmNoticeTextTest, NamesTheTimerItsSetTimeAndWhenItRang) {
     EXPECT_EQ(notice.Summary, c.summary);
     EXPECT_EQ(notice.Body, c.body);
     EXPECT_TRUE(notice.Critical);
+    // The one-step actions first: a desktop shows the first buttons where it has room for few.
     ASSERT_EQ(notice.Actions.size(), 4u);
     EXPECT_EQ(notice.Actions[0].Key, kDefaultNoticeAction);
-    EXPECT_EQ(notice.Actions[1].Key, kResetNoticeAction);
-    EXPECT_EQ(notice.Actions[1].Label, "Reset");
-    EXPECT_EQ(notice.Actions[2].Key, kRestartNoticeAction);
-    EXPECT_EQ(notice.Actions[2].Label, "Restart");
-    EXPECT_EQ(notice.Actions[3].Key, kAddMinuteNoticeAction);
-    EXPECT_EQ(notice.Actions[3].Label, "+1 min");
+    EXPECT_EQ(notice.Actions[1].Key, kRestartNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Label, "Restart");
+    EXPECT_EQ(notice.Actions[2].Key, kAddMinuteNoticeAction);
+    EXPECT_EQ(notice.Actions[2].Label, "+1 min");
+    EXPECT_EQ(notice.Actions[3].Key, kResetNoticeAction);
+    EXPECT_EQ(notice.Actions[3].Label, "Reset");
+    EXPECT_EQ(notice.DesktopEntry, "example.tarnbell.Tarnbell");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AlarmNoticeTextTest, ::testing::ValuesIn(kNoticeTexts),
@@ -202,6 +209,81 @@ TEST_F(AlarmNoticeTest, RestartAndOneMoreMinuteActionsRunTheTimerAgain) {
     }
 }
 
+// Keeps the panel menu's handlers, as the real icon calls them.
+class THandlersIcon : public TPanelIcon {
+  public:
+    bool Available() const override { return true; }
+    void Show(const TPanelHandlers& given) override { handlers = given; }
+    void Hide() override {}
+    void SetPicture(const QImage&) override {}
+    void SetToolTip(const std::string&) override {}
+    void SetMenu(const std::vector<TPanelMenuTimer>&) override {}
+    TPanelHandlers handlers;
+};
+
+struct WayOutCase {
+    const char* name;
+    std::function<void()> act; // on timer 1, which rings
+};
+
+// The item of timer 1's context menu with that text, its shortcut's & left out.
+void TriggerMenuItem(QWidget& window, const QString& text) {
+    const std::unique_ptr<QMenu> menu = MakeSlotMenu(window, 0);
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&') == text)
+            return action->trigger();
+    ADD_FAILURE() << "no item " << text.toStdString();
+}
+
+// Whichever way a ringing timer is stopped, its notice goes with the alarm: every way in
+// reaches the timer through the commands, whose reset and extension withdraw it.
+TEST_F(AlarmNoticeTest, EveryWayOutOfTheAlarmWithdrawsItsNotice) {
+    THandlersIcon icon;
+    ReplacePanelIcon(&icon);
+    ShowPanelIcon(true, {});
+    TAppTimerService bus;
+    auto key = [](Qt::Key key) { return [key] { QTest::keyClick(Slots[0].ClockImage, key); }; };
+    auto words = [](std::vector<std::string> line) { return [line] { AnswerWords(line); }; };
+    const WayOutCase cases[] = {
+        {"Reset button", [this] { ClickRun(0); }},
+        {"key Escape", key(Qt::Key_Escape)},
+        {"key Space", key(Qt::Key_Space)},
+        {"key R", key(Qt::Key_R)},
+        {"key +", key(Qt::Key_Plus)},
+        {"menu Reset", [this] { TriggerMenuItem(*form, "Reset"); }},
+        {"menu Restart", [this] { TriggerMenuItem(*form, "Restart"); }},
+        {"menu +1 min", [this] { TriggerMenuItem(*form, "+1 min"); }},
+        {"tarnbell --reset 1", words({"--reset", "1"})},
+        {"tarnbell --restart 1", words({"--restart", "1"})},
+        {"tarnbell --add-minute 1", words({"--add-minute", "1"})},
+        {"D-Bus Reset", [&bus] { bus.Reset(1); }},
+        {"D-Bus Restart", [&bus] { bus.Restart(1); }},
+        {"D-Bus AddMinute", [&bus] { bus.AddMinute(1); }},
+        {"panel Run", [&icon] { icon.handlers.Run(0); }},
+        {"panel Reset", [&icon] { icon.handlers.Reset(0); }},
+        {"notice Reset", [] { NoticeActionInvoked(0, kResetNoticeAction); }},
+        {"notice Restart", [] { NoticeActionInvoked(0, kRestartNoticeAction); }},
+        {"notice +1 min", [] { NoticeActionInvoked(0, kAddMinuteNoticeAction); }},
+    };
+    for (const WayOutCase& c : cases) {
+        if (Slots[0].Counting)
+            ResetTimer(0);
+        MakeRing(0);
+        ASSERT_TRUE(notifier.showing.contains(0)) << c.name;
+        c.act();
+        EXPECT_FALSE(SlotRings(Slots[0])) << c.name;
+        EXPECT_FALSE(notifier.showing.contains(0)) << c.name;
+    }
+    // What leaves it ringing leaves its notice.
+    ResetTimer(0);
+    MakeRing(0);
+    SetTimerNote(0, "Tea");
+    NoticeActionInvoked(0, kDefaultNoticeAction);
+    EXPECT_TRUE(notifier.showing.contains(0));
+    ShowPanelIcon(false, {});
+    ReplacePanelIcon(nullptr);
+}
+
 TEST_F(AlarmNoticeTest, ClickOnTheNoticeBringsTheWindowBack) {
     MakeRing(0);
     form->showMinimized();
@@ -277,9 +359,10 @@ TEST_F(AlarmNoticeOverDBusTest, ServiceShowsTheNoticeAndItsResetResetsTheTimer) 
     EXPECT_EQ(call.AppName, "Tarnbell");
     EXPECT_EQ(call.Summary, "Eggs: time is up");
     EXPECT_TRUE(call.Body.startsWith("Set for 7 min, rang at ")) << call.Body.toStdString();
-    EXPECT_EQ(call.Actions, QStringList({"default", "Show", "reset", "Reset", "restart", "Restart",
-                                         "add-minute", "+1 min"}));
+    EXPECT_EQ(call.Actions, QStringList({"default", "Show", "restart", "Restart", "add-minute",
+                                         "+1 min", "reset", "Reset"}));
     EXPECT_EQ(call.Hints["urgency"].value<uchar>(), 2);
+    EXPECT_EQ(call.Hints["desktop-entry"].toString(), "example.tarnbell.Tarnbell");
     EXPECT_EQ(call.Timeout, 0);
     sound.requests.clear();
 

@@ -39,6 +39,10 @@ TEST(CommandLineTest, ReadsWhatIsAsked) {
         {{"-platform"}, caRefuse, "Missing value after '-platform'."},
         {{"--help", "notes.txt"}, caRefuse, "Unexpected argument 'notes.txt'."},
         {{"--help", "--list"}, caHelp, ""},
+        // The refusal is one line on the caller's terminal, whatever the words held.
+        {{"--bo\ngus"}, caRefuse, "Unknown option 'bo gus'."},
+        {{"-\x10\x1b[2J"}, caRefuse, "Unknown option '  [2J'."},
+        {{"--list", "a\tb"}, caRefuse, "Unexpected argument 'a b'."},
     };
     for (const ReadCase& c : cases) {
         std::vector<std::string> line{"/usr/bin/tarnbell"};
@@ -79,6 +83,7 @@ TEST(CommandLineTest, ReadsTheTimersCommands) {
         {{"--add-minute=4"}, caAddMinute, {}, "", 4, ""},
         // Bad times
         {{"abc"}, caRefuse, {}, "", 0, "Cannot read the time 'abc': "},
+        {{"1\r\n2"}, caRefuse, {}, "", 0, "Cannot read the time '1  2': "},
         {{"0"}, caRefuse, {}, "", 0, "A timer cannot start at 0:00."},
         {{"--start", "100h"}, caRefuse, {}, "", 0, "Cannot read the time '100h': "},
         {{"--start", ""}, caRefuse, {}, "", 0, "Cannot read the time '': "},

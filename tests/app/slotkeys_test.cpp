@@ -552,8 +552,9 @@ TEST_F(SlotKeysTest, MenusHaveMnemonicsAndKeepTheirShortcuts) {
         for (const QAction* action : menu->actions())
             if (!action->isSeparator())
                 mnemonics.push_back(QKeySequence::mnemonic(action->text()).toString());
-    EXPECT_EQ(mnemonics, (std::vector<QString>{"Alt+A", "Alt+R", "Alt+T", "Alt+B", "Alt+X", "Alt+M",
-                                               "Alt+L", "Alt+S", "Alt+P"}));
+    EXPECT_EQ(mnemonics,
+              (std::vector<QString>{"Alt+A", "Alt+R", "Alt+T", "Alt+B", "Alt+X", "Alt+M", "Alt+L",
+                                    "Alt+S", "Alt+V", "Alt+G", "Alt+A", "Alt+P"}));
 }
 
 } // namespace

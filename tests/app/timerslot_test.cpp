@@ -359,9 +359,10 @@ TEST_F(SlotTest, CountingReadiesTheAlarmSoundAndTheAlarmPlaysItFirst) {
     // What the window showed when the sound was asked for.
     struct TFirstLook : TRecordingSound {
         TColor digits = 0;
-        void Play(const std::string& name, uint32_t flags) override {
+        void PlayAtLevel(const std::string& name, uint32_t flags,
+                         const TSoundLevel& level) override {
             digits = Slots[0].SecondsLabel->FontColor();
-            TRecordingSound::Play(name, flags);
+            TRecordingSound::PlayAtLevel(name, flags, level);
         }
     } firstLook;
     ReplaceSoundService(&firstLook);

@@ -52,6 +52,7 @@ struct TSoundRequest {
     std::string Name; // empty for a stop
     uint32_t Flags = 0;
     bool Stop = false;
+    TSoundLevel Level = {};
     friend bool operator==(const TSoundRequest&, const TSoundRequest&) = default;
 };
 
@@ -59,6 +60,9 @@ class TRecordingSound : public TSoundService {
   public:
     void Play(const std::string& name, uint32_t flags) override {
         requests.push_back({name, flags, false});
+    }
+    void PlayAtLevel(const std::string& name, uint32_t flags, const TSoundLevel& level) override {
+        requests.push_back({name, flags, false, level});
     }
     void Stop() override { requests.push_back({"", 0, true}); }
     void Prepare(const std::string& name) override { prepared.push_back(name); }

@@ -111,6 +111,20 @@ TEST_F(DBusNotifierTest, OrdinaryNoticeLeavesUrgencyAndTimeoutToTheService) {
     EXPECT_EQ(service_->notifies[0].Timeout, -1);
 }
 
+// Desktops file and filter notices by the desktop entry of the program that sent them.
+TEST_F(DBusNotifierTest, DesktopEntryGoesAsItsHintOnlyWhenNamed) {
+    StartService();
+    TNotice notice = TeaNotice();
+    notifier_->Show(0, notice);
+    notice.DesktopEntry = "example.tarnbell.Tarnbell";
+    notifier_->Show(1, notice);
+    ASSERT_TRUE(WaitForNotifies(2));
+    EXPECT_FALSE(service_->notifies[0].Hints.contains("desktop-entry"));
+    const QVariant hint = service_->notifies[1].Hints["desktop-entry"];
+    EXPECT_EQ(hint.metaType(), QMetaType::fromType<QString>());
+    EXPECT_EQ(hint.toString(), "example.tarnbell.Tarnbell");
+}
+
 // Guards the byte order and the row stride of the icon's pixels.
 TEST_F(DBusNotifierTest, IconPixelsGoAsImageDataInRgbaOrder) {
     StartService();

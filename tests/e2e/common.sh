@@ -188,3 +188,48 @@ click_run() {
   menu=$(menu_bar_height)
   xdotool mousemove --window "$window" $((15 + 188 * $1 + 46 + 40)) $((menu + 15 + 172 + 15 + 64 + 16)) click 1
 }
+
+# dunst, a real notification daemon, on the private session bus (start_session_bus first),
+# its notices at the top left. Its menu of a notice's actions goes to a menu program of the
+# test's own: while $work/dunst-pick holds a pattern (grep -E) it picks the first line that
+# matches, as a user would; without one, dmenu shows the menu on the screen, above the
+# notices.
+start_notification_daemon() {
+  cat >"$work/dunst-menu" <<MENU
+#!/bin/sh
+if [ -s "$work/dunst-pick" ]; then
+  lines=\$(cat)
+  printf '%s\n' "\$lines" | grep -E -m 1 -- "\$(cat "$work/dunst-pick")"
+else
+  exec dmenu -l 6 -fn "Liberation Sans-12" -p Actions
+fi
+MENU
+  chmod +x "$work/dunst-menu"
+  cat >"$work/dunstrc" <<CONFIG
+[global]
+    dmenu = $work/dunst-menu
+    font = Liberation Sans 12
+    origin = top-left
+    offset = 10x170
+    width = 460
+CONFIG
+  start_helper dunst -config "$work/dunstrc" >"$work/dunst.log" 2>&1
+  dunst_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+      string:org.freedesktop.Notifications | grep -q 'boolean true'
+  }
+  wait_for dunst_up || fail "dunst did not start: $(cat "$work/dunst.log")"
+}
+
+# start_notify_monitor: dbus-monitor writes the calls to the notification service to
+# notify.log, and listens before the function returns.
+start_notify_monitor() {
+  start_helper dbus-monitor --session "type='method_call',interface='org.freedesktop.Notifications'" \
+    >"$work/notify.log"
+  notify_probe_heard() {
+    dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+      org.freedesktop.Notifications.GetServerInformation
+    grep -q 'member=GetServerInformation' "$work/notify.log"
+  }
+  wait_for notify_probe_heard || fail "dbus-monitor does not listen to the notification service"
+}

@@ -12,9 +12,11 @@ source "$(dirname "$0")/common.sh" "$0" "$@"
 cp "$1" "$work/tarnbell"
 printf 'SizeIndex=0\r\n' >"$work/settings.dat"
 printf 'half a save' >"$work/timers.dat.saving-AbC123"
+printf 'Volume=' >"$work/alarm.dat.saving-XyZ789"
 printf 'mine' >"$work/timers.dat.backup"
 start_program
 [ ! -e "$work/timers.dat.saving-AbC123" ] || fail "the start left the leftover of a killed save"
+[ ! -e "$work/alarm.dat.saving-XyZ789" ] || fail "the start left the leftover of a killed save of alarm.dat"
 [ "$(cat "$work/timers.dat.backup")" = mine ] || fail "the start touched timers.dat.backup"
 echo "e2e: the start removed a killed save's temporary file and kept the user's own"
 
