@@ -208,6 +208,8 @@ def main():
                         shutil.copy2(os.path.join(source, name), directory)
                 with open(os.path.join(directory, "settings.dat"), "w", newline="") as f:
                     f.write("SoundTurn=1\r\nAlarmWav=alarm01\r\n")
+                with open(os.path.join(directory, "alarm.dat"), "w") as f:
+                    f.write("Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n")  # heard whole at once
                 timers = os.path.join(directory, "timers.dat")
                 program = os.path.join(directory, "tarnbell")
                 if kind == "restored":

@@ -173,6 +173,9 @@ def tarnbell_case(state, count, muted):
     def prepare(directory):
         with open(os.path.join(directory, "settings.dat"), "w", newline="") as f:
             f.write("SoundTurn=0\r\n" if muted else "SoundTurn=1\r\nAlarmWav=alarm01\r\n")
+        # The alarm at full volume from its start, never silenced: the plain loop.
+        with open(os.path.join(directory, "alarm.dat"), "w") as f:
+            f.write("Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n")
         lines = [f"TarnbellTimers=1", f"SlotCount={count}"]
         for i in range(count):
             if state == "stopped":
