@@ -141,7 +141,7 @@ void TF_Main::setUpDesign() {
     T_RestoreApp->setObjectName("T_RestoreApp");
     T_RestoreApp->SetInterval(6000);
 
-    connect(T_Blink, &TTimer::Timer, this, &TF_Main::T_BlinkTimerTimer);
+    connect(T_Blink, &TTimer::Timer, this, &TF_Main::BlinkTimerTick);
     connect(T_RestoreApp, &TTimer::Timer, this, &TF_Main::T_RestoreAppTimer);
     connect(MI_TimerAdd, &QAction::triggered, this, &TF_Main::MI_TimerAddClick);
     connect(MI_TimerRemove, &QAction::triggered, this, &TF_Main::MI_TimerRemoveClick);
@@ -329,6 +329,19 @@ void TF_Main::T_BlinkTimerTimer() {
     if (!ringing) {
         T_Blink->SetEnabled(false);
         blinkRestingSince_ = Clock().Now();
+    }
+}
+
+void TF_Main::BlinkTimerTick() {
+    CatchUpBlinkLevel(std::exchange(blinkTicksSlept_, 0));
+    const int32_t shown = BlinkLevel;
+    T_BlinkTimerTimer();
+    if (!T_Blink->Enabled())
+        return;
+    // A face that starts ringing meanwhile is drawn by its own tick at a level of the rest.
+    if (const int32_t unchanged = UnchangedBlinkTicks(shown); unchanged > 0) {
+        T_Blink->SetNextTick(kBlinkIntervalMs * (unchanged + 1));
+        blinkTicksSlept_ = unchanged;
     }
 }
 

@@ -72,6 +72,10 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     // The blink timer rests while no timer rings, so an idle window does not wake 25 times
     // a second; an alarm wakes it, with BlinkLevel moved on by the ticks it rested.
     void WakeBlinkTimer();
+    // The blink timer's own tick: T_BlinkTimerTimer, but that through the rests at either
+    // end of the swing, where a ringing face stays as it is, the timer sleeps until the
+    // next tick that changes it, and then moves BlinkLevel on by the ticks it slept.
+    void BlinkTimerTick();
     // An alarm brings the window back at once, and then every ten seconds while one rings.
     void AlarmRaised();
 
@@ -100,6 +104,7 @@ class TF_Main : public QMainWindow, public Ui_TF_Main {
     void finishStartUp();
     bool startUpFinished_ = false;
     std::chrono::nanoseconds blinkRestingSince_{0};
+    int32_t blinkTicksSlept_ = 0;
     void FormCreate();
     void FormDestroy();
     QSize outerSize() const;

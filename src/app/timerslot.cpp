@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include "app/alarmnotice.h"
 #include "app/alarmsound.h"
@@ -17,6 +18,7 @@
 #include "app/timerkeeper.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/sound.h"
 #include "platform/syscolor.h"
 
 std::array<TTimerSlot, kSlotCapacity> Slots;
@@ -106,12 +108,34 @@ void Extend(TTimerSlot& slot) {
     ShowSeconds(slot, slot.Remaining);
 }
 
+// The sound first, before anything is drawn: it is heard on the dot.
+void SoundAlarm() {
+    if (!SoundMuted())
+        StartAlarmSound();
+}
+
+// Loading the multimedia module and the file takes longer than an alarm may be late, and
+// they hold more memory than the rest of the window: a counting timer has them loaded in
+// its last seconds. After the command's or the tick's own drawing, and not at all in a
+// window gone meanwhile.
+constexpr int32_t kSoundReadyAhead = 3; // seconds
+
+void ReadyAlarmSound(const TTimerSlot& slot) {
+    if (!slot.Counting || slot.Remaining <= 0 || slot.Remaining > kSoundReadyAhead || SoundMuted())
+        return;
+    QMetaObject::invokeMethod(
+        slot.RunButton,
+        [] {
+            if (!SoundMuted())
+                SoundService().Prepare(AlarmSoundName);
+        },
+        Qt::QueuedConnection);
+}
+
 void RaiseAlarm(TTimerSlot& slot) {
     slot.AlarmFired = true;
     //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
     ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Reset"), kRunCaptionColour, true);
-    if (!SoundMuted())
-        StartAlarmSound();
     ShowAlarmNotice(slot);
     if (Host().AlarmRaised)
         Host().AlarmRaised();
@@ -212,6 +236,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         break;
     }
     slot.CountTimer->SetEnabled(slot.Counting);
+    ReadyAlarmSound(slot);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
     if (command != scExtend)
@@ -251,9 +276,12 @@ void CountDown(TTimerSlot& slot) {
     const int64_t shown = std::min(std::abs(int64_t(slot.Remaining)), kLongestShownTime);
     const int32_t minutes = int32_t(shown % 3600 / 60);
     const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
-    if (alarmDue)
-        if (Host().WakeBlinkTimer) // first: the first ringing face shows the pulse as it is now
+    if (alarmDue) {
+        SoundAlarm();
+        if (Host().WakeBlinkTimer) // before drawing: the first ringing face shows the pulse as it
+                                   // is now
             Host().WakeBlinkTimer();
+    }
     if (slot.Remaining >= 0) {
         slot.SetMinute = minutes;
         DrawSlotFace(slot); // below zero the blink timer redraws the face
@@ -261,6 +289,7 @@ void CountDown(TTimerSlot& slot) {
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
     TellTimeLeft(slot);
+    ReadyAlarmSound(slot);
     if (alarmDue)
         RaiseAlarm(slot);
 }
@@ -306,6 +335,19 @@ void StepBlinkLevel() {
 void CatchUpBlinkLevel(int64_t ticks) {
     for (int64_t i = 0; i < ticks % kBlinkSwingTicks; ++i)
         StepBlinkLevel(); // the swing repeats itself every kBlinkSwingTicks ticks
+}
+
+int32_t UnchangedBlinkTicks(int32_t shownLevel) {
+    const int32_t level = BlinkLevel, step = BlinkStep;
+    const int32_t shown = std::clamp(shownLevel, 0, 100);
+    int32_t ticks = 0;
+    while (ticks < kBlinkSwingTicks && std::clamp(BlinkLevel, 0, 100) == shown) {
+        ++ticks;
+        StepBlinkLevel();
+    }
+    BlinkLevel = level;
+    BlinkStep = step;
+    return ticks;
 }
 
 void ResetSlots() {

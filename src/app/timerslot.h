@@ -163,5 +163,10 @@ void StepBlinkLevel();
 // Moves BlinkLevel as far as that many ticks of the blink timer would have.
 void CatchUpBlinkLevel(int64_t ticks);
 
+// The blink ticks to come, from BlinkLevel and BlinkStep as they are, that would show a
+// ringing face just as it was shown at shownLevel: the rests at either end of the swing,
+// where the level clamped to 0..100 stays. At most one whole swing.
+int32_t UnchangedBlinkTicks(int32_t shownLevel);
+
 // Forgets every slot's controls and time: the window that owned them is gone.
 void ResetSlots();

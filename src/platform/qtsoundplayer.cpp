@@ -19,7 +19,7 @@ class TQtSoundPlayer : public TSoundPlayer {
 
     void Play(const std::string& path, bool loop, const TSoundLevel& level) override {
         QSoundEffect& sound = effect();
-        sound.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        setSource(sound, path);
         sound.setLoopCount(loop ? QSoundEffect::Infinite : 1);
         sound.setVolume(VolumeAfter(level, std::chrono::milliseconds(0)));
         sound.play(); // starts once the file has loaded
@@ -36,7 +36,20 @@ class TQtSoundPlayer : public TSoundPlayer {
             effect_->stop();
     }
 
+    void Prepare(const std::string& path) override {
+        QSoundEffect& sound = effect();
+        if (!sound.isPlaying())
+            setSource(sound, path);
+    }
+
   private:
+    // A source set again would be loaded again; the one prepared is kept.
+    static void setSource(QSoundEffect& sound, const std::string& path) {
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+        if (sound.source() != url)
+            sound.setSource(url);
+    }
+
     // Owned by the application, so it goes before Qt Multimedia's state does. An effect
     // whose file failed to decode is not given another: a fresh one starts from a clean state.
     QSoundEffect& effect() {

@@ -19,13 +19,23 @@ void TQtSoundService::Play(const std::string& name, uint32_t flags) {
 void TQtSoundService::PlayAtLevel(const std::string& name, uint32_t flags,
                                   const TSoundLevel& level) {
     Stop();
-    if (name.empty())
-        return;
-    const std::string path = findFile(name);
-    if (path.empty() || !IsCompleteWaveFile(path))
-        return; // Qt would wait for the missing rest of a broken file, and take us with it
-    if (TSoundPlayer* sound = player())
+    const std::string path = wholeFile(name);
+    if (TSoundPlayer* sound = path.empty() ? nullptr : player())
         sound->Play(path, (flags & kSndLoop) != 0, level);
+}
+
+void TQtSoundService::Prepare(const std::string& name) {
+    const std::string path = wholeFile(name);
+    if (TSoundPlayer* sound = path.empty() ? nullptr : player())
+        sound->Prepare(path);
+}
+
+// Qt would wait for the missing rest of a broken file, and take us with it.
+std::string TQtSoundService::wholeFile(const std::string& name) const {
+    if (name.empty())
+        return {};
+    const std::string path = findFile(name);
+    return path.empty() || !IsCompleteWaveFile(path) ? std::string() : path;
 }
 
 void TQtSoundService::Stop() {

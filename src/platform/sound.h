@@ -40,11 +40,14 @@ class TSoundService {
         Play(name, flags);
     }
     virtual void Stop() = 0;
+    // Readies name, so that a later Play of it starts at once; plays nothing, and leaves a
+    // sound that plays alone.
+    virtual void Prepare(const std::string& /*name*/) {}
 };
 
 // The service of Qt Multimedia over the .wav files of directories, the first that holds a
 // name playing it; the program directory when there are none. The multimedia module is
-// loaded on the first sound; without it the service stays silent.
+// loaded on the first sound or preparation; without it the service stays silent.
 class TQtSoundService : public TSoundService {
   public:
     explicit TQtSoundService(std::vector<std::string> directories = {});
@@ -52,12 +55,16 @@ class TQtSoundService : public TSoundService {
     void Play(const std::string& name, uint32_t flags) override;
     void PlayAtLevel(const std::string& name, uint32_t flags, const TSoundLevel& level) override;
     void Stop() override;
+    // Loads the multimedia module and the file.
+    void Prepare(const std::string& name) override;
     void SetDirectories(std::vector<std::string> directories) {
         directories_ = std::move(directories);
     }
 
   private:
     std::string findFile(const std::string& name) const;
+    // The path of name when it is a whole .wav file; empty otherwise.
+    std::string wholeFile(const std::string& name) const;
     TSoundPlayer* player();
 
     std::vector<std::string> directories_;

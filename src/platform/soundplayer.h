@@ -15,6 +15,9 @@ class TSoundPlayer {
     // level.
     virtual void Play(const std::string& path, bool loop, const TSoundLevel& level) = 0;
     virtual void Stop() = 0;
+    // Loads the file at path (checked as for Play), so that its Play starts at once, unless
+    // a sound plays.
+    virtual void Prepare(const std::string& path) = 0;
 };
 
 // The volume a sound at level plays with, elapsed after it began: its Volume, on a rising

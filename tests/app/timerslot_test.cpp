@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -325,6 +326,53 @@ TEST_F(SlotTest, MutedAlarmAndResetMakeNoSoundRequests) {
     EXPECT_FALSE(Slots[0].Counting);
 }
 
+// The first ring once loaded the multimedia module and the file, and the alarm came 34 ms
+// late: a counting timer readies its sound in its last three seconds (earlier it would
+// hold the memory all along), after the tick or command itself, unless sound is muted;
+// the alarm then plays it before it draws anything.
+TEST_F(SlotTest, CountingReadiesTheAlarmSoundAndTheAlarmPlaysItFirst) {
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    Tick(0, 297s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sound.prepared.empty()) << "muted";
+    ClickRun(0); // pause
+    TurnSoundOn();
+    ClickRun(0); // resume, 3 s left
+    EXPECT_TRUE(sound.prepared.empty()) << "not before the command is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound.prepared, std::vector<std::string>{"alarm01"});
+
+    sound.prepared.clear();
+    ClickRun(0); // pause
+    SetTime(0, 0, 5, 0);
+    ClickRun(0);
+    Tick(0, 296s);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sound.prepared.empty()) << "four seconds ahead";
+    Tick(0);
+    EXPECT_TRUE(sound.prepared.empty()) << "not before the tick is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound.prepared, std::vector<std::string>{"alarm01"});
+    ASSERT_TRUE(sound.requests.empty());
+
+    // What the window showed when the sound was asked for.
+    struct TFirstLook : TRecordingSound {
+        TColor digits = 0;
+        void PlayAtLevel(const std::string& name, uint32_t flags,
+                         const TSoundLevel& level) override {
+            digits = Slots[0].SecondsLabel->FontColor();
+            TRecordingSound::PlayAtLevel(name, flags, level);
+        }
+    } firstLook;
+    ReplaceSoundService(&firstLook);
+    Tick(0, 3s);
+    ReplaceSoundService(&sound);
+    ASSERT_TRUE(SlotRings(Slots[0]));
+    EXPECT_EQ(firstLook.requests.size(), 1u);
+    EXPECT_EQ(firstLook.digits, kDigitColour) << "the sound came after the digits turned grey";
+}
+
 TEST_F(SlotTest, AlarmWithoutASoundNameStillRingsAndAsksForNoFile) {
     TurnSoundOn();
     AlarmSoundName.clear();
@@ -507,6 +555,47 @@ TEST_F(SlotTest, FirstRingingFaceShowsThePulseCaughtUp) {
         for (int32_t x = 0; x < face.Width; ++x)
             differing += myimage::ReadPixel(face, x, y) != first[size_t(y * face.Width + x)];
     EXPECT_EQ(differing, 0) << "pixels of the first ringing face not drawn at level 180";
+}
+
+// A ringing face used to be woken 25 times a second through the rests at white and at
+// full red, where it does not change. The blink timer's own tick sleeps through them: the
+// frames shown, and when each comes, must be those of a tick every 40 ms.
+TEST_F(SlotTest, BlinkTimerSleepsThroughTheRestsAndShowsEveryFrameOnTime) {
+    MakeRing(0);
+    struct Frame {
+        int32_t at, level; // ms since the first tick; the level the face shows
+        bool operator==(const Frame&) const = default;
+    };
+    const auto shown = [](std::vector<Frame>& frames, int32_t at) {
+        const int32_t level = Slots[0].RingingFrame.Level;
+        if (frames.empty() || frames.back().level != level)
+            frames.push_back({at, level});
+    };
+    constexpr int32_t kSwings = 3;
+    BlinkLevel = 0;
+    BlinkStep = 1;
+    std::vector<Frame> everyTick;
+    for (int32_t tick = 0; tick < kSwings * kBlinkSwingTicks; ++tick) {
+        form->T_BlinkTimerTimer();
+        shown(everyTick, tick * kBlinkIntervalMs);
+    }
+    BlinkLevel = 0;
+    BlinkStep = 1;
+    std::vector<Frame> sleeping;
+    int32_t at = 0, ticks = 0;
+    while (at < kSwings * kBlinkSwingTicks * kBlinkIntervalMs) {
+        // A fresh period, as the timer's own tick starts one before it calls its handler.
+        form->T_Blink->SetEnabled(false);
+        form->T_Blink->SetEnabled(true);
+        form->BlinkTimerTick();
+        shown(sleeping, at);
+        ASSERT_TRUE(form->T_Blink->Running());
+        at += form->T_Blink->CurrentPeriod();
+        ++ticks;
+    }
+    EXPECT_EQ(sleeping, everyTick);
+    EXPECT_EQ(ticks, 1 + kSwings * 20)
+        << "the first frame, then twenty a swing and no tick between";
 }
 
 TEST_F(SlotTest, BlinkTimerRedrawsOnlyRingingFaces) {

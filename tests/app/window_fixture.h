@@ -65,7 +65,9 @@ class TRecordingSound : public TSoundService {
         requests.push_back({name, flags, false, level});
     }
     void Stop() override { requests.push_back({"", 0, true}); }
+    void Prepare(const std::string& name) override { prepared.push_back(name); }
     std::vector<TSoundRequest> requests;
+    std::vector<std::string> prepared;
 };
 
 // Records the notices shown and withdrawn, and which are shown now, by key.
