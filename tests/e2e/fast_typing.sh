@@ -13,7 +13,9 @@ start_window_manager
 start_program
 # Keys go where the real keyboard goes: wait until the window manager made it active.
 xdotool windowactivate "$window"
-active() { [ "$(xdotool getactivewindow)" = "$window" ]; }
+# Active as the window manager says, and holding the X input focus, which may follow a
+# moment later: a key sent in between goes to the window that had it.
+active() { [ "$(xdotool getactivewindow)" = "$window" ] && [ "$(xdotool getwindowfocus)" = "$window" ]; }
 wait_for active || fail "the window did not become active"
 title() { xdotool getwindowname "$window"; }
 entry_closed() { ! xdotool search --all --onlyvisible --pid "$pid" --name '^Set Time$'; }
