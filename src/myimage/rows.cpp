@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "myimage/rows.h"
@@ -126,15 +127,6 @@ template <class D> hn::Vec<D> patternAt(D d, uint32_t word, size_t offset) {
                                 hn::LoadU(d, kPhases.data() + offset % 3));
 }
 
-// Three vectors that hold the word's bytes over and over, the first starting with blue:
-// the next Lanes(d) 24-bit pixels from any pixel boundary.
-template <class D> struct Pattern { hn::Vec<D> v[3]; };
-
-template <class D> Pattern<D> patternOf(D d, uint32_t word) {
-    const size_t n = hn::Lanes(d);
-    return {{patternAt(d, word, 0), patternAt(d, word, n), patternAt(d, word, 2 * n)}};
-}
-
 // Per pixel: true where the three planes hold the word.
 template <class D, class V = hn::Vec<D>>
 hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
@@ -143,50 +135,61 @@ hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
                            hn::Eq(r, hn::Set(d, uint8_t(word >> 16)))));
 }
 
-// Stores `from` over dst where the per-pixel mask `keep` is false.
+// Stores the three vectors of pixels f0, f1, f2 over dst where the per-pixel mask `keep`
+// is false. Vectors go as separate arguments, never in arrays or records: SVE's vector
+// types have no size known to the compiler.
 template <class D, class V = hn::Vec<D>>
-void storeUnlessKept(D d, uint8_t* dst, const V from[3], hn::Mask<D> keep) {
+void storeUnlessKept(D d, uint8_t* dst, V f0, V f1, V f2, hn::Mask<D> keep) {
     const size_t n = hn::Lanes(d);
     if (hn::AllFalse(d, keep)) {
-        for (size_t k = 0; k < 3; ++k)
-            hn::StoreU(from[k], d, dst + k * n);
+        hn::StoreU(f0, d, dst);
+        hn::StoreU(f1, d, dst + n);
+        hn::StoreU(f2, d, dst + 2 * n);
         return;
     }
     // The per-pixel mask spread over the three bytes of each pixel.
     HWY_ALIGN uint8_t spread[3 * HWY_MAX_BYTES];
     const V m = hn::VecFromMask(d, keep);
     hn::StoreInterleaved3(m, m, m, d, spread);
-    for (size_t k = 0; k < 3; ++k)
+    const auto store = [&](size_t k, V from) {
         hn::StoreU(hn::IfThenElse(hn::MaskFromVec(hn::Load(d, spread + k * n)),
-                                  hn::LoadU(d, dst + k * n), from[k]),
+                                  hn::LoadU(d, dst + k * n), from),
                    d, dst + k * n);
+    };
+    store(0, f0);
+    store(1, f1);
+    store(2, f2);
 }
 
-// Byte lanes as 16-bit lanes: the even bytes of each pair, then the odd ones. Splitting
-// in place keeps every lane where it is, which widening halves would not (a shuffle
-// across the vector on the wider units).
-template <class D> struct Pairs { hn::Vec<hn::RepartitionToWide<D>> even, odd; };
-
-template <class D> Pairs<D> pairsOf(D d, hn::Vec<D> v) {
+// Byte lanes as 16-bit lanes: the even bytes of each pair (kOdd false) or the odd ones.
+// Splitting in place keeps every lane where it is, which widening halves would not (a
+// shuffle across the vector on the wider units).
+template <bool kOdd, class D> hn::Vec<hn::RepartitionToWide<D>> halfOf(D, hn::Vec<D> v) {
     const hn::RepartitionToWide<D> dw;
     const auto w = hn::BitCast(dw, v);
-    return {hn::And(w, hn::Set(dw, uint16_t(0xFF))), hn::ShiftRight<8>(w)};
+    if constexpr (kOdd)
+        return hn::ShiftRight<8>(w);
+    else
+        return hn::And(w, hn::Set(dw, uint16_t(0xFF)));
 }
 
-// Each 16-bit sum divided as a multiply-high and shift (exact for every 16-bit sum with
-// the constants used here), the quotients (bytes) put back in their lanes.
-template <uint16_t kMultiplier, int kShift, class D> hn::Vec<D> quotients(D d, Pairs<D> sums) {
+// The 16-bit sums that sumOf(std::bool_constant<kOdd>) gives for the even and the odd
+// bytes, each divided as a multiply-high and shift (exact for every 16-bit sum with the
+// constants used here), the quotients (bytes) put back in their lanes.
+template <uint16_t kMultiplier, int kShift, class D, class Sum>
+hn::Vec<D> quotients(D d, Sum&& sumOf) {
     const hn::RepartitionToWide<D> dw;
     const auto m = hn::Set(dw, kMultiplier);
-    const auto even = hn::ShiftRight<kShift>(hn::MulHigh(sums.even, m));
-    const auto odd = hn::ShiftRight<kShift>(hn::MulHigh(sums.odd, m));
+    const auto even = hn::ShiftRight<kShift>(hn::MulHigh(sumOf(std::false_type()), m));
+    const auto odd = hn::ShiftRight<kShift>(hn::MulHigh(sumOf(std::true_type()), m));
     return hn::BitCast(d, hn::Or(even, hn::ShiftLeft<8>(odd)));
 }
 
-// a * rest + b * weight, byte by byte, as 16-bit sums.
-template <class D> Pairs<D> weightedSums(Pairs<D> a, Pairs<D> b, Pairs<D> weight, Pairs<D> rest) {
-    return {hn::Add(hn::Mul(a.even, rest.even), hn::Mul(b.even, weight.even)),
-            hn::Add(hn::Mul(a.odd, rest.odd), hn::Mul(b.odd, weight.odd))};
+// a * rest + b * weight, byte by byte, as 16-bit sums of the even or the odd bytes.
+template <bool kOdd, class D, class V = hn::Vec<D>>
+hn::Vec<hn::RepartitionToWide<D>> weightedSum(D d, V a, V b, V weight, V rest) {
+    return hn::Add(hn::Mul(halfOf<kOdd>(d, a), halfOf<kOdd>(d, rest)),
+                   hn::Mul(halfOf<kOdd>(d, b), halfOf<kOdd>(d, weight)));
 }
 
 // The row as bytes, at least one vector of them: the pattern repeats every three, so a
@@ -241,9 +244,8 @@ void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t
             if (hn::AllTrue(d, isKey))
                 continue;
             const uint8_t* f = from + 3 * i;
-            const V raw[3] = {hn::LoadU(d, f), hn::LoadU(d, f + lanes),
-                              hn::LoadU(d, f + 2 * lanes)};
-            storeUnlessKept(d, dst + 3 * i, raw, isKey);
+            storeUnlessKept(d, dst + 3 * i, hn::LoadU(d, f), hn::LoadU(d, f + lanes),
+                            hn::LoadU(d, f + 2 * lanes), isKey);
         }
         return i;
     });
@@ -254,8 +256,7 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const auto weight = pairsOf(d, hn::Set(d, uint8_t(percent)));
-        const auto rest = pairsOf(d, hn::Set(d, uint8_t(100 - percent)));
+        const V weight = hn::Set(d, uint8_t(percent)), rest = hn::Set(d, uint8_t(100 - percent));
         for (; i + lanes <= count; i += lanes) {
             const uint8_t* s = src + 3 * i;
             uint8_t* t = dst + 3 * i;
@@ -264,13 +265,14 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
             const auto isKey = planesEqual(d, b, g, r, key);
             if (hn::AllTrue(d, isKey))
                 continue;
-            V mixed[3];
             // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
-            for (int32_t k = 0; k < 3; ++k)
-                mixed[k] = quotients<41944, 6>(
-                    d, weightedSums(pairsOf(d, hn::LoadU(d, t + k * lanes)),
-                                    pairsOf(d, hn::LoadU(d, s + k * lanes)), weight, rest));
-            storeUnlessKept(d, t, mixed, isKey);
+            const auto mixed = [&](int32_t k) {
+                const V onto = hn::LoadU(d, t + k * lanes), from = hn::LoadU(d, s + k * lanes);
+                return quotients<41944, 6>(d, [&](auto odd) {
+                    return weightedSum<decltype(odd)::value>(d, onto, from, weight, rest);
+                });
+            };
+            storeUnlessKept(d, t, mixed(0), mixed(1), mixed(2), isKey);
         }
         return i;
     });
@@ -317,18 +319,20 @@ int32_t mixByAlpha(uint8_t* dst, int32_t step, const uint8_t* src, int32_t n) {
                 storePlanes(d, t, step, sb, sg, sr, a);
                 continue;
             }
-            const auto rest = pairsOf(d, hn::Sub(hn::Set(d, uint8_t(255)), sa));
+            const V rest = hn::Sub(hn::Set(d, uint8_t(255)), sa);
             // x / 255 as (x * 32897) >> 23, exact for every 16-bit x.
             const auto mix = [&](V dv, V sv) {
                 if constexpr (kPremultiplied) {
-                    const auto dp = pairsOf(d, dv);
                     const auto bias = hn::Set(hn::RepartitionToWide<decltype(d)>(), uint16_t(127));
-                    const Pairs<decltype(d)> sums{hn::Add(hn::Mul(dp.even, rest.even), bias),
-                                                  hn::Add(hn::Mul(dp.odd, rest.odd), bias)};
-                    return hn::IfThenElse(clear, dv, hn::Add(sv, quotients<0x8081, 7>(d, sums)));
+                    const auto sum = [&](auto odd) {
+                        constexpr bool kOdd = decltype(odd)::value;
+                        return hn::Add(hn::Mul(halfOf<kOdd>(d, dv), halfOf<kOdd>(d, rest)), bias);
+                    };
+                    return hn::IfThenElse(clear, dv, hn::Add(sv, quotients<0x8081, 7>(d, sum)));
                 } else {
-                    return quotients<0x8081, 7>(
-                        d, weightedSums(pairsOf(d, dv), pairsOf(d, sv), pairsOf(d, sa), rest));
+                    return quotients<0x8081, 7>(d, [&](auto odd) {
+                        return weightedSum<decltype(odd)::value>(d, dv, sv, sa, rest);
+                    });
                 }
             };
             storePlanes(d, t, step, mix(b, sb), mix(g, sg), mix(r, sr), a);
@@ -377,18 +381,21 @@ void ToOpaque32(const uint8_t* src, uint8_t* dst, int32_t n) {
     scalar::ToOpaque32(src + 3 * done, dst + 4 * done, n - done);
 }
 
-template <class D> hn::Mask<D> blockEqual(D d, const uint8_t* p, const Pattern<D>& pattern) {
+// Whether the next Lanes(d) pixels from p equal the pattern p0, p1, p2: three vectors of
+// the word's bytes over and over from a pixel boundary on.
+template <class D, class V = hn::Vec<D>>
+hn::Mask<D> blockEqual(D d, const uint8_t* p, V p0, V p1, V p2) {
     const size_t n = hn::Lanes(d);
-    return hn::And(hn::Eq(hn::LoadU(d, p), pattern.v[0]),
-                   hn::And(hn::Eq(hn::LoadU(d, p + n), pattern.v[1]),
-                           hn::Eq(hn::LoadU(d, p + 2 * n), pattern.v[2])));
+    return hn::And(hn::Eq(hn::LoadU(d, p), p0),
+                   hn::And(hn::Eq(hn::LoadU(d, p + n), p1), hn::Eq(hn::LoadU(d, p + 2 * n), p2)));
 }
 
 int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     const auto scan = [&](auto d) {
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const auto pattern = patternOf(d, word);
-        while (x + lanes - 1 <= limit && hn::AllTrue(d, blockEqual(d, row + 3 * x, pattern)))
+        const auto p0 = patternAt(d, word, 0), p1 = patternAt(d, word, size_t(lanes)),
+                   p2 = patternAt(d, word, 2 * size_t(lanes));
+        while (x + lanes - 1 <= limit && hn::AllTrue(d, blockEqual(d, row + 3 * x, p0, p1, p2)))
             x += lanes;
     };
     scan(Wide());
@@ -400,9 +407,10 @@ int32_t RunEndRight(const uint8_t* row, int32_t x, int32_t limit, uint32_t word)
 int32_t RunEndLeft(const uint8_t* row, int32_t x, int32_t limit, uint32_t word) {
     const auto scan = [&](auto d) {
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const auto pattern = patternOf(d, word);
+        const auto p0 = patternAt(d, word, 0), p1 = patternAt(d, word, size_t(lanes)),
+                   p2 = patternAt(d, word, 2 * size_t(lanes));
         while (x - (lanes - 1) >= limit &&
-               hn::AllTrue(d, blockEqual(d, row + 3 * (x - (lanes - 1)), pattern)))
+               hn::AllTrue(d, blockEqual(d, row + 3 * (x - (lanes - 1)), p0, p1, p2)))
             x -= lanes;
     };
     scan(Wide());
