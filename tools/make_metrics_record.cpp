@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-metrics-record OUT.txt\n");
         return 2;
     }
-    std::FILE* out = std::fopen(argv[1], "w");
+    // Binary, so that Windows too ends the lines with LF alone, as the committed record does.
+    std::FILE* out = std::fopen(argv[1], "wb");
     if (out == nullptr) {
         std::perror(argv[1]);
         return 1;

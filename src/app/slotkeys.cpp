@@ -14,7 +14,7 @@
 #include "app/timercommands.h"
 #include "app/timerslot.h"
 #include "layout/metrics.h"
-#include "myimage/rounding.h"
+#include "myimage/extended.h"
 #include "platform/focusmark.h"
 
 namespace {
@@ -120,7 +120,8 @@ bool TSlotKeys::faceEvent(int32_t index, QEvent* event) {
 
 // The frame lies in the margin around the face, which is 0.086 of its size.
 void TSlotKeys::markFace(int32_t index) {
-    const int32_t width = std::max(2, myimage::Round(2 * static_cast<long double>(Metrics.Scale)));
+    const int32_t width = std::max(2, myimage::ExtendedRound(myimage::ExtendedProduct(
+                                          myimage::ExtendedFromDouble(Metrics.Scale), 2)));
     mark_->Mark(Slots[index].ClockImage, width, width);
 }
 

@@ -7,10 +7,10 @@
 #include "app/sizepictures.h"
 #include "face/clockface.h"
 #include "face/faceskin.h"
-#include "myimage/rounding.h"
+#include "myimage/extended.h"
 #include "platform/screenmetrics.h"
 
-using myimage::Round;
+using namespace myimage;
 
 int32_t DigitCellWidth = 0;
 
@@ -34,14 +34,21 @@ void PlaceDigits(TTimerSlot& slot, int32_t size, int32_t cellWidth) {
     const int32_t colonWidth = slot.ColonHLabel->width();
     const int32_t rowHeight = slot.ColonHLabel->height();
     const int32_t top = (Metrics.DigitBkgHeight - rowHeight) / 2;
-    const long double s = size;
-    const long double halfColon = colonWidth / 2.0L;
-    const long double halfCell = cellWidth / 2.0L;
-    slot.ColonHLabel->setGeometry(Round(s / 3 - halfColon), top, colonWidth, rowHeight);
-    slot.ColonMLabel->setGeometry(Round(2 * s / 3 - halfColon), top, colonWidth, rowHeight);
-    slot.HoursLabel->setGeometry(Round(0.17L * s - halfCell), top, cellWidth, rowHeight);
-    slot.MinutesLabel->setGeometry(Round(0.5L * s - halfCell), top, cellWidth, rowHeight);
-    slot.SecondsLabel->setGeometry(Round(0.83L * s - halfCell), top, cellWidth, rowHeight);
+    // R(centre - width / 2), formed in the extended type as the row was tuned.
+    const auto leftOf = [](const TExtended& centre, int32_t width) {
+        return ExtendedRound(ExtendedSub(centre, ExtendedDivide(width, ExtendedFromInt(2))));
+    };
+    const TExtended three = ExtendedFromInt(3);
+    const auto at = [size](uint64_t percent) {
+        return ExtendedProduct(ExtendedQuotient(percent, 100), size);
+    };
+    slot.ColonHLabel->setGeometry(leftOf(ExtendedDivide(size, three), colonWidth), top, colonWidth,
+                                  rowHeight);
+    slot.ColonMLabel->setGeometry(leftOf(ExtendedDivide(2 * size, three), colonWidth), top,
+                                  colonWidth, rowHeight);
+    slot.HoursLabel->setGeometry(leftOf(at(17), cellWidth), top, cellWidth, rowHeight);
+    slot.MinutesLabel->setGeometry(leftOf(at(50), cellWidth), top, cellWidth, rowHeight);
+    slot.SecondsLabel->setGeometry(leftOf(at(83), cellWidth), top, cellWidth, rowHeight);
 }
 
 void PlaceSlot(int32_t k) {
@@ -83,7 +90,7 @@ void PlaceSlot(int32_t k) {
 }
 
 int32_t Scaled(int32_t length) {
-    return Round(length * static_cast<long double>(Metrics.Scale));
+    return ExtendedRound(ExtendedProduct(ExtendedFromDouble(Metrics.Scale), length));
 }
 
 // The shared pictures depend on the two sizes alone, so pictures already drawn at them
@@ -138,7 +145,8 @@ int32_t LadderIndexFor(int32_t request, const TSizeLadder& ladder) {
 }
 
 int32_t FaceSizeFor(int32_t clockSize) {
-    return Round(clockSize * static_cast<long double>(F_Main->devicePixelRatioF()));
+    return ExtendedRound(
+        ExtendedProduct(ExtendedFromDouble(F_Main->devicePixelRatioF()), clockSize));
 }
 
 void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {

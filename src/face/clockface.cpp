@@ -13,6 +13,7 @@
 #include "face/faceskin.h"
 #include "layout/metrics.h"
 #include "myimage/draw.h"
+#include "myimage/extended.h"
 #include "myimage/geometry.h"
 #include "myimage/rounding.h"
 #include "myimage/seedfill.h"
@@ -33,7 +34,11 @@ constexpr TColor kNumeralColour = 0x886000;
 constexpr TColor kCurrentNumeralColour = 0x2E72EA;
 
 constexpr double kStartAngle = 31.41592653589793; // 10 pi: five turns out from the centre
-constexpr long double kPi = std::numbers::pi_v<long double>;
+
+// n pi / d, formed in the extended type as the face was tuned (myimage/extended.h).
+TExtended PiTimes(int32_t n, int32_t d) {
+    return ExtendedDiv(ExtendedProduct(kExtendedPi, n), ExtendedFromInt(d));
+}
 
 std::array<TPoint, kSpiralPointCapacity> SpiralPoints;
 
@@ -49,9 +54,11 @@ bool InsideFace(const TPoint& p) {
 
 // The angle at which the spiral ends: one turn per hour of remaining time.
 double SpiralEndAngle(int32_t remaining) {
-    double e = double(kStartAngle - SecondsInHour(remaining) * kPi / 1800);
+    double e = ExtendedToDouble(
+        ExtendedSub(ExtendedFromDouble(kStartAngle), PiTimes(SecondsInHour(remaining), 1800)));
     if (remaining >= 3600) {
-        e = double(e - 2 * kPi * (remaining / 3600));
+        const TExtended turns = ExtendedProduct(ExtendedProduct(kExtendedPi, 2), remaining / 3600);
+        e = ExtendedToDouble(ExtendedSub(ExtendedFromDouble(e), turns));
         if (e < 0)
             e = 0;
     }
@@ -488,7 +495,7 @@ void DrawSpiral(const TClockFaceTarget& slot) {
 TRect DrawHand(int32_t secondsInHour, THandPoints& handPoints) {
     const int32_t s = FaceMetrics.Size;
     const int32_t cx = FaceMetrics.CenterX, cy = FaceMetrics.CenterY;
-    const double angle = double(secondsInHour * kPi / 1800);
+    const double angle = ExtendedToDouble(PiTimes(secondsInHour, 1800));
     const double sa = std::sin(angle), ca = std::cos(angle);
     const int32_t h = (s / 10) / 2;
     const int32_t length = Round(s * 0.318181818);
@@ -535,7 +542,7 @@ void DrawMinuteDots(TPixelBuffer& face, int32_t minuteIndex) {
     TClipRect clip;
     InitClipRect(clip, 0, 0, FaceMetrics.Size, FaceMetrics.Size);
     for (int32_t i = 0; i < 60; ++i) {
-        const double a = double(i * 6 * kPi / 180);
+        const double a = ExtendedToDouble(PiTimes(i * 6, 180));
         const TPoint p =
             Turned({FaceMetrics.CenterX, FaceMetrics.DotInset}, std::sin(a), std::cos(a));
         const int32_t dot = FaceMetrics.DotSize;
@@ -561,7 +568,7 @@ void DrawNumerals(TPixelBuffer& face, int32_t minuteIndex) {
         const std::string text = std::to_string(n);
         const int32_t w = canvas.TextWidth(text);
         const int32_t v = canvas.TextHeight(text);
-        const double a = double(i * 30 * kPi / 180);
+        const double a = ExtendedToDouble(PiTimes(i * 30, 180));
         const TPoint p =
             Turned({FaceMetrics.CenterX, FaceMetrics.NumeralInset}, std::sin(a), std::cos(a));
         canvas.Font.Color = n == minuteIndex ? kCurrentNumeralColour : kNumeralColour;

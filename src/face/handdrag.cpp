@@ -1,10 +1,8 @@
 #include "face/handdrag.h"
 
-#include <numbers>
-
 #include "layout/metrics.h"
+#include "myimage/extended.h"
 #include "myimage/geometry.h"
-#include "myimage/rounding.h"
 
 bool InsideClockFace(int32_t x, int32_t y) {
     const int32_t dx = x - Metrics.CenterX, dy = y - Metrics.CenterY;
@@ -17,12 +15,14 @@ std::optional<int32_t> MinuteAtPoint(int32_t x, int32_t y) {
     const TPoint p{x, y};
     if (p == centre || p == top)
         return std::nullopt;
-    // In extended precision as on x86 (see AngleBetween): elsewhere a pointer right on a
-    // half-minute direction may round to the other minute.
-    long double angle = myimage::AngleBetween(top, centre, p);
-    if (x < Metrics.CenterX)
-        angle = 2 * std::numbers::pi_v<long double> - angle; // clockwise from twelve
-    return myimage::Round(angle / std::numbers::pi_v<long double> * 180 / 6);
+    // In the extended type, as the hand was tuned (see AngleBetween): in doubles a pointer
+    // right on a half-minute direction may round to the other minute.
+    using namespace myimage;
+    TExtended angle = ExtendedFromDouble(AngleBetween(top, centre, p));
+    if (x < Metrics.CenterX) // clockwise from twelve
+        angle = ExtendedSub(ExtendedProduct(kExtendedPi, 2), angle);
+    const TExtended degrees = ExtendedProduct(ExtendedDiv(angle, kExtendedPi), 180);
+    return ExtendedRound(ExtendedDiv(degrees, ExtendedFromInt(6)));
 }
 
 std::optional<THandTime> MoveHand(int32_t pointerMinute, int32_t setMinute, int32_t hours) {

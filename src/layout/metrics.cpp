@@ -1,10 +1,10 @@
 #include "layout/metrics.h"
 
-#include "layout/extended.h"
 #include "layout/spritetable.h"
+#include "myimage/extended.h"
 #include "myimage/rounding.h"
 
-using myimage::Round;
+using namespace myimage;
 
 TSizeLadder SizeLadder{};
 int32_t ClockSize = 0;

@@ -2,7 +2,7 @@
 // clock size: the side of the square image on which one timer's clock is drawn.
 //
 // Products with the decimal constants are formed as the 80-bit extended type forms them,
-// in integers so that every platform agrees (layout/extended.h), and then rounded
+// in integers so that every platform agrees (myimage/extended.h), and then rounded
 // half-to-even: the window's lengths were tuned with that arithmetic, and at S = 500
 // double precision would give NumeralFontSize 32 instead of 31.
 #pragma once

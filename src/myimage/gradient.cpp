@@ -15,8 +15,6 @@ namespace myimage {
 
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586477L;
-
 // What a gradient does to one pixel: write these bytes (blue, green, red), or nothing
 // when no segment holds the pixel's parameter.
 struct TPixelPaint {
@@ -167,13 +165,7 @@ class ConicRow {
         return angleTurn(x, y);
     }
 
-    double angleTurn(int32_t x, int32_t y) const {
-        const TPoint reference{cx_, 0}, centre{cx_, cy_};
-        double angle = AngleBetween(reference, centre, TPoint{x, y});
-        if (x < cx_)
-            angle = double(kTwoPi - angle);
-        return double(angle / kTwoPi);
-    }
+    double angleTurn(int32_t x, int32_t y) const { return TurnFromTwelve({x, y}, {cx_, cy_}); }
 
     // Colours pixels from .. to - 1, whose parameters run one way, a stretch between two
     // neighbouring segment borders at a time.

@@ -38,7 +38,7 @@ TEST_P(DevicePixelsTest, FaceIsDrawnAtDevicePixelsAndShownOneToOne) {
         ClickRun(0);
 
     const qreal ratio = form->devicePixelRatioF();
-    const int32_t device = myimage::Round(ClockSize * static_cast<long double>(ratio));
+    const int32_t device = myimage::Round(ClockSize * ratio);
     const TTimerSlot& slot = Slots[0];
     EXPECT_EQ(Metrics.Size, ClockSize) << "the layout keeps logical pixels";
     EXPECT_EQ(slot.ClockImage->width(), ClockSize);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <numbers>
+
 #include "face/dotsprites.h"
 #include "layout/metrics.h"
+#include "myimage/geometry.h"
 
 namespace {
 
@@ -32,6 +37,30 @@ TEST_F(HandDragTest, MinuteFollowsTheClockwiseAngle) {
     };
     for (const Case& k : cases)
         EXPECT_EQ(MinuteAtPoint(k.x, k.y), k.minute) << k.where;
+}
+
+// Where long double is x87's type: the minute under every point of the faces, as the
+// hand was first written, in that type.
+TEST_F(HandDragTest, EveryPointGivesTheMinuteOfTheX87Angle) {
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "long double is not the 80-bit extended type here";
+    for (int32_t size : {86, 172, 173, 500}) {
+        UseSize(size);
+        const int32_t c = Metrics.CenterX;
+        for (int32_t y = 0; y < Metrics.Size; ++y)
+            for (int32_t x = 0; x < Metrics.Size; ++x) {
+                if ((x == c && y == Metrics.CenterY) || (x == c && y == 0))
+                    continue;
+                long double angle =
+                    myimage::AngleBetween({c, 0}, {Metrics.CenterX, Metrics.CenterY}, {x, y});
+                if (x < c)
+                    angle = 2 * std::numbers::pi_v<long double> - angle;
+                const auto minute =
+                    int32_t(std::nearbyint(angle / std::numbers::pi_v<long double> * 180 / 6));
+                ASSERT_EQ(MinuteAtPoint(x, y), minute)
+                    << "size " << size << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(HandDragTest, CentreAndTopPointGiveNoMinute) {

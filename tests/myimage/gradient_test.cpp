@@ -284,19 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConicPixelCase{"LowerLeftDiagonal", {0, 4}, 0x00283838}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each pixel on its own, straight from AngleBetween: the painter's shortcuts must not
+// Each pixel on its own, straight from TurnFromTwelve: the painter's shortcuts must not
 // change a single pixel.
 TColor referenceConicColor(const TPixelBuffer& buffer, const TGradientStop* stops, int32_t count,
                            int32_t x, int32_t y) {
-    constexpr long double kTwoPi = 6.283185307179586477L;
-    const int32_t cx = buffer.Width / 2, cy = buffer.Height / 2;
-    double t = 0;
-    if (x != cx || y != cy) {
-        double angle = AngleBetween(TPoint{cx, 0}, TPoint{cx, cy}, TPoint{x, y});
-        if (x < cx)
-            angle = double(kTwoPi - angle);
-        t = double(angle / kTwoPi);
-    }
+    const double t = TurnFromTwelve({x, y}, {buffer.Width / 2, buffer.Height / 2});
     for (int32_t i = 0; i + 1 < count; ++i) {
         const double start = stops[i].Position / 100.0, end = stops[i + 1].Position / 100.0;
         if (t < start || t > end)
@@ -313,7 +305,7 @@ TColor referenceConicColor(const TPixelBuffer& buffer, const TGradientStop* stop
     return ReadPixel(buffer, x, y);
 }
 
-TEST(ConicGradient, MatchesAngleBetweenOnEveryPixel) {
+TEST(ConicGradient, MatchesTurnFromTwelveOnEveryPixel) {
     const TGradientStop stops[] = {{0x00F0F0EC, 0},  {0x00102030, 10}, {0x00FFFFFF, 25},
                                    {0x000000FF, 40}, {0x00ECF0F0, 50}, {0x0000FF00, 60},
                                    {0x00FFFFFF, 75}, {0x00FF0000, 90}, {0x00ECF0F0, 100}};

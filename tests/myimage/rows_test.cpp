@@ -499,7 +499,7 @@ TEST_P(Operations, MatchTheScalarKernelsOnRandomBlocksAndClips) {
     }
 }
 
-// The conic gradient exactly as defined: each pixel's angle in extended precision.
+// The conic gradient exactly as defined: each pixel's turn worked out on its own.
 Bytes exactConic(const TPixelBuffer& start, const TGradientStop* stops, int32_t count,
                  bool onlyOnKey, TColor key) {
     TGradientSegment segments[MaxGradientSegments];
@@ -511,13 +511,7 @@ Bytes exactConic(const TPixelBuffer& start, const TGradientStop* stops, int32_t 
             uint8_t* p = out.data() + (PixelAddress(start, x, y) - start.Bits);
             if (onlyOnKey && PixelColor(p) != key)
                 continue;
-            double angle = 0;
-            if (x != cx || y != cy) {
-                angle = AngleBetween({cx, 0}, {cx, cy}, {x, y});
-                if (x < cx)
-                    angle = double(6.283185307179586477L - angle);
-            }
-            const double t = double(angle / 6.283185307179586477L);
+            const double t = TurnFromTwelve({x, y}, {cx, cy});
             for (int32_t i = 0; i < segmentCount; ++i) {
                 const TGradientSegment& s = segments[i];
                 if (!(s.StartPos <= t && t <= s.EndPos) || !(s.Extent > 0))

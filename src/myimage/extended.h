@@ -1,12 +1,14 @@
-// Products and quotients rounded as the 80-bit extended type rounds them (a 64-bit
-// significand, halves to even), done in integers so that every platform gets the same
-// results: long double is that type only on x86, a plain double on MSVC and Apple
-// silicon and a 128-bit type on aarch64 Linux. The window's lengths were tuned with the
-// extended type; with double products the numeral font at clock size 500 would be 32
-// instead of 31.
+// Arithmetic rounded as the 80-bit extended type rounds it (a 64-bit significand, halves
+// to even), done in integers so that every platform gets the same results: long double
+// is that type only on x86, a plain double on MSVC and Apple silicon and a 128-bit type
+// on aarch64 Linux. The window's lengths were tuned with the extended type (with double
+// products the numeral font at clock size 500 would be 32 instead of 31), and the angle
+// of a pixel about a face's centre was worked out in it.
 #pragma once
 
 #include <cstdint>
+
+namespace myimage {
 
 // The value (-1)^Negative x Significand x 2^Exponent; a non-zero significand has its top
 // bit set.
@@ -44,8 +46,30 @@ constexpr TExtended ExtendedQuotient(uint64_t numerator, uint64_t denominator) {
     return {significand, exponent, false};
 }
 
+// Pi as the extended type holds it (the nearest value, as std::numbers::pi_v gives it there).
+inline constexpr TExtended kExtendedPi{0xC90FDAA22168C235, -62, false};
+
 // A double converted exactly.
 TExtended ExtendedFromDouble(double value);
+
+// An integer converted exactly.
+TExtended ExtendedFromInt(int64_t value);
+
+// a + b, a - b, a x b and a / b (b not 0), each rounded to the extended type.
+TExtended ExtendedAdd(const TExtended& a, const TExtended& b);
+TExtended ExtendedSub(const TExtended& a, const TExtended& b);
+TExtended ExtendedMul(const TExtended& a, const TExtended& b);
+TExtended ExtendedDiv(const TExtended& a, const TExtended& b);
+
+// The square root of a value not below 0, rounded to the extended type.
+TExtended ExtendedSqrt(const TExtended& value);
+
+// The angle of (x, y) from the positive x axis, -pi..pi, rounded to the extended type
+// (worked out to about 100 bits first); atan2(0, 0) is 0. x87's own arctangent is only
+// held to within a unit of its last place and now and then rounds the other way (on the
+// AMD processor measured, for about one pixel's angle in 30,000 on a face); the exact one
+// is the same on every processor.
+TExtended ExtendedAtan2(const TExtended& y, const TExtended& x);
 
 // value x factor, rounded to the extended type.
 TExtended ExtendedProduct(const TExtended& value, int32_t factor);
@@ -58,3 +82,5 @@ double ExtendedToDouble(const TExtended& value);
 
 // The nearest integer, halves to even, held to the int32 range.
 int32_t ExtendedRound(const TExtended& value);
+
+} // namespace myimage
