@@ -29,6 +29,14 @@ uint64_t ShiftRounded(uint64_t high, uint64_t low, int32_t shift) {
     return kept;
 }
 
+// v x 2^n for a whole v below 2^64, as std::ldexp gives it; where 2^n is a normal double
+// the product is exact and quicker.
+double Scaled(double v, int32_t n) {
+    if (n < -1022 || n > 1023)
+        return std::ldexp(v, n);
+    return v * std::bit_cast<double>(uint64_t(n + 1023) << 52);
+}
+
 // An unsigned 128-bit number in two halves: the exact intermediate results.
 struct TWide {
     uint64_t High = 0, Low = 0;
@@ -176,8 +184,8 @@ TDoubleDouble Over(const TDoubleDouble& a, const TDoubleDouble& b) {
 TDoubleDouble DoubleDoubleOf(const TExtended& v) {
     if (v.Significand == 0)
         return {};
-    const double high = std::ldexp(double(v.Significand >> 11), v.Exponent + 11);
-    const double low = std::ldexp(double(v.Significand & 0x7FF), v.Exponent);
+    const double high = Scaled(double(v.Significand >> 11), v.Exponent + 11);
+    const double low = Scaled(double(v.Significand & 0x7FF), v.Exponent);
     const TDoubleDouble sum = QuickTwoSum(high, low);
     return v.Negative ? TDoubleDouble{-sum.Hi, -sum.Lo} : sum;
 }
@@ -202,14 +210,15 @@ constexpr TDoubleDouble kOddReciprocals[] = {
     {0x1.745d1745d1746p-4, -0x1.745d1745d1746p-59}, {0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58},
 };
 
-// atan(t) for t in [0, 1]: atan(k / 8) for the nearest eighth, and the series
-// u (1 - w / 3 + w^2 / 5 - ...), w = u^2, of the arctangent of what is left,
-// u = (t - k / 8) / (1 + t k / 8) with |u| <= 1/16. Its terms from w^7 on lie below 2^-56 of
-// the first and are summed in doubles; its fourteenth lies below 2^-110.
-TDoubleDouble AtanUpToOne(const TDoubleDouble& t) {
-    const int32_t k = std::clamp(int32_t(t.Hi * 8 + 0.5), 0, 8);
+// atan(a / b) for 0 <= a <= b, b > 0: atan(k / 8) for the eighth nearest to t = a / b, and
+// the series u (1 - w / 3 + w^2 / 5 - ...), w = u^2, of the arctangent of what is left,
+// u = (t - k / 8) / (1 + t k / 8) = (a - b k / 8) / (b + a k / 8) with |u| <= 1/16. Its
+// terms from w^7 on lie below 2^-56 of the first and are summed in doubles; its
+// fourteenth lies below 2^-110.
+TDoubleDouble AtanOfQuotient(const TDoubleDouble& a, const TDoubleDouble& b) {
+    const int32_t k = std::clamp(int32_t(a.Hi / b.Hi * 8 + 0.5), 0, 8);
     const TDoubleDouble c{k / 8.0, 0};
-    const TDoubleDouble u = Over(Minus(t, c), Plus({1, 0}, Times(t, c)));
+    const TDoubleDouble u = Over(Minus(a, Times(b, c)), Plus(b, Times(a, c)));
     const TDoubleDouble w = Times(u, u);
     constexpr double kTail[] = {-1.0 / 15, 1.0 / 17, -1.0 / 19, 1.0 / 21,
                                 -1.0 / 23, 1.0 / 25, -1.0 / 27};
@@ -232,7 +241,7 @@ TExtended ExtendedFromDouble(double value) {
         return {};
     int exponent = 0;
     const double fraction = std::frexp(std::abs(value), &exponent); // in [0.5, 1)
-    return {uint64_t(std::ldexp(fraction, 64)), exponent - 64, value < 0};
+    return {uint64_t(fraction * 0x1p64), exponent - 64, value < 0};
 }
 
 TExtended ExtendedProduct(const TExtended& value, int32_t factor) {
@@ -270,7 +279,7 @@ double ExtendedToDouble(const TExtended& value) {
         return 0;
     // 53 of the 64 significant bits; carrying into the 54th still gives an exact double.
     const uint64_t kept = ShiftRounded(0, value.Significand, 11);
-    const double magnitude = std::ldexp(double(kept), value.Exponent + 11);
+    const double magnitude = Scaled(double(kept), value.Exponent + 11);
     return value.Negative ? -magnitude : magnitude;
 }
 
@@ -313,8 +322,7 @@ TExtended ExtendedAdd(const TExtended& a, const TExtended& b) {
                                        int64_t(large.Exponent) - small.Exponent, sticky);
     const int32_t exponent = large.Exponent - 64;
     if (large.Negative == small.Negative) {
-        TWide sum{high.High + low.High + (high.Low + low.Low < high.Low ? 1 : 0),
-                  high.Low + low.Low};
+        TWide sum{high.High + low.High, low.Low};
         if (sum.High < high.High) { // carried out of 128 bits: keep the top 128
             sticky = sticky || (sum.Low & 1) != 0;
             sum = {kTopBit | sum.High >> 1, sum.High << 63 | sum.Low >> 1};
@@ -370,7 +378,7 @@ TExtended ExtendedSqrt(const TExtended& value) {
     // A double's root of n is good to some 2^12 units; made sure to lie above the integer
     // root, one Newton step in integers takes it to within a unit of it (still above), and
     // exact squares settle the last unit.
-    const double estimate = std::sqrt(std::ldexp(double(n.High), 64) + double(n.Low));
+    const double estimate = std::sqrt(double(n.High) * 0x1p64 + double(n.Low));
     constexpr uint64_t kSlack = uint64_t(1) << 13, kMost = ~uint64_t(0);
     uint64_t root =
         estimate >= 0x1p64 - 0x1p13 ? kMost : std::max(uint64_t(estimate), kTopBit) + kSlack;
@@ -395,10 +403,9 @@ TExtended ExtendedAtan2(const TExtended& y, const TExtended& x) {
         return x.Negative && x.Significand != 0 ? kExtendedPi : TExtended{};
     const TDoubleDouble halfPi{2 * kAtanEighths[8].Hi, 2 * kAtanEighths[8].Lo};
     const TExtended ay{y.Significand, y.Exponent, false}, ax{x.Significand, x.Exponent, false};
+    const TDoubleDouble dy = DoubleDoubleOf(ay), dx = DoubleDoubleOf(ax);
     TDoubleDouble angle =
-        MagnitudeLess(ax, ay)
-            ? Minus(halfPi, AtanUpToOne(Over(DoubleDoubleOf(ax), DoubleDoubleOf(ay))))
-            : AtanUpToOne(Over(DoubleDoubleOf(ay), DoubleDoubleOf(ax)));
+        MagnitudeLess(ax, ay) ? Minus(halfPi, AtanOfQuotient(dx, dy)) : AtanOfQuotient(dy, dx);
     if (x.Negative)
         angle = Minus({2 * halfPi.Hi, 2 * halfPi.Lo}, angle);
     TExtended rounded = ExtendedAdd(ExtendedFromDouble(angle.Hi), ExtendedFromDouble(angle.Lo));

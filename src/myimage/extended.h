@@ -61,7 +61,7 @@ TExtended ExtendedSub(const TExtended& a, const TExtended& b);
 TExtended ExtendedMul(const TExtended& a, const TExtended& b);
 TExtended ExtendedDiv(const TExtended& a, const TExtended& b);
 
-// The square root of a value not below 0, rounded to the extended type.
+// The square root, rounded to the extended type; a value below 0 gives 0.
 TExtended ExtendedSqrt(const TExtended& value);
 
 // The angle of (x, y) from the positive x axis, -pi..pi, rounded to the extended type
