@@ -407,6 +407,9 @@ TEST_P(TimeEntryFitTest, EveryAnswerFitsItsLine) {
             QFontMetrics(line.font()).boundingRect(room, Qt::TextWordWrap, line.text());
         EXPECT_TRUE(room.contains(used)) << GetParam() << ": " << line.Caption();
     }
+    const TLabel& heading = *dialog.L_Times; // above the recent times, on one line
+    EXPECT_LE(QFontMetrics(heading.font()).horizontalAdvance(heading.text()), heading.width())
+        << GetParam() << ": " << heading.Caption();
     for (const QPushButton* button : {dialog.B_Ok, dialog.B_Cancel})
         EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8,
                   button->width())
