@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation>arrêté, %1 réglé</translation>
+        <translation>arrêté, réglé sur %1</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>

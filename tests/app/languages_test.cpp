@@ -289,8 +289,8 @@ struct HeardCase {
 // Polish's count after its preposition, Japanese's unit without a space.
 const HeardCase kHeard[] = {
     {"de", "Timer 1: Tee", "gestoppt, 5 Minuten eingestellt", "Timer 1 (Tee) starten", "5 Min."},
-    {"fr", "Minuteur 1\u00a0: Tee", "arrêté, 5 minutes réglé", "Lancer le minuteur 1\u00a0: Tee",
-     "5 min"},
+    {"fr", "Minuteur 1\u00a0: Tee", "arrêté, réglé sur 5 minutes",
+     "Lancer le minuteur 1\u00a0: Tee", "5 min"},
     {"pl", "Minutnik 1: Tee", "zatrzymany, ustawiono 5 minut", "Uruchom minutnik 1: Tee",
      "po 5 min"},
     {"ja", "タイマー 1：Tee", "停止中、5分に設定", "タイマー 1（Tee）を開始", "5分後"},
