@@ -166,12 +166,19 @@ TCommandAnswer DropTimer(int32_t index) {
     return TCommandAnswer::Taken;
 }
 
+TCommandAnswer SetTimerRepeat(int32_t index, bool repeats) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    SetSlotRepeats(Slots[index], repeats);
+    return TCommandAnswer::Taken;
+}
+
 std::vector<TTimerRecord> ListTimers() {
     std::vector<TTimerRecord> timers;
     for (int32_t i = 0; i < SlotCount; ++i) {
         const TTimerSlot& slot = Slots[i];
         timers.push_back({i, StateOf(slot), slot.Remaining, slot.SetHours, slot.SetMinutes,
-                          slot.SetSeconds, slot.CommentLabel->Caption()});
+                          slot.SetSeconds, slot.CommentLabel->Caption(), slot.Repeats, slot.Round});
     }
     return timers;
 }

@@ -22,6 +22,9 @@
 //   Running                                 AddMinute             Restart
 //   Paused                                  AddMinute             Restart
 //   Ringing                                 Restart, AddMinute
+//
+// Repeat is taken in every state (timerslot.h says what a repeating timer does); Reset
+// ends it.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +66,8 @@ struct TTimerRecord {
     int32_t SetMinutes = 0;
     int32_t SetSeconds = 0;
     std::string Note;
+    bool Repeats = false;
+    int32_t Round = 1; // of a repeating timer
     bool operator==(const TTimerRecord&) const = default;
 };
 
@@ -80,6 +85,9 @@ TCommandAnswer SetTimerNote(int32_t index, const std::string& note);
 TCommandAnswer AppendTimer();
 // Removes the timer at index, which must be the last of the row and not counting.
 TCommandAnswer DropTimer(int32_t index);
+
+// Turns a timer's repeat on or off.
+TCommandAnswer SetTimerRepeat(int32_t index, bool repeats);
 
 // The timers in use, in the row's order.
 std::vector<TTimerRecord> ListTimers();
