@@ -60,7 +60,7 @@ std::string ListLine(const TTimerRecord& timer) {
     return std::to_string(timer.Index + 1) + "\t" + StateName(timer.State) + "\t" +
            Clock(timer.Remaining) + "\t" +
            Clock(timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds) + "\t" +
-           timer.Note + "\n";
+           timer.Note + "\t" + (timer.Repeats ? std::to_string(timer.Round) : "-") + "\n";
 }
 
 TInstanceReply CarryOut(const TCommandLine& command) {
@@ -68,8 +68,8 @@ TInstanceReply CarryOut(const TCommandLine& command) {
     switch (command.Action) {
     case caStart: {
         int32_t started = 0;
-        const TCommandAnswer answer =
-            StartFreeTimer(command.Hours, command.Minutes, command.Seconds, command.Note, started);
+        const TCommandAnswer answer = StartFreeTimer(
+            command.Hours, command.Minutes, command.Seconds, command.Note, started, command.Repeat);
         if (answer == TCommandAnswer::Full)
             return Refusal(command, "no timer is free: all five are in use and none is "
                                     "stopped at 0:00");

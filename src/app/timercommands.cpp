@@ -218,7 +218,7 @@ TCommandAnswer AddMinute(int32_t index) {
 }
 
 TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
-                              const std::string& note, int32_t& index) {
+                              const std::string& note, int32_t& index, bool repeats) {
     if (hours < 0 || hours > 99 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
         return TCommandAnswer::BadTime;
     if (hours == 0 && minutes == 0 && seconds == 0)
@@ -232,6 +232,8 @@ TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
     SetTimer(free, hours, minutes, seconds);
     if (!note.empty())
         SetTimerNote(free, note);
+    if (repeats)
+        SetTimerRepeat(free, true);
     RunTimer(free);
     index = free;
     return TCommandAnswer::Taken;

@@ -103,7 +103,7 @@ TCommandAnswer AddMinute(int32_t index);
 
 // Starts the first free timer - stopped at 0:00, else a new one at the end of the row while
 // there is room - at that time, with that note unless it is empty, and answers its index in
-// index. Refuses a time that is not one (BadTime, NothingToRun for 0:00) and a row with no
-// free timer (Full), changing nothing.
+// index; a repeating one when repeats. Refuses a time that is not one (BadTime, NothingToRun
+// for 0:00) and a row with no free timer (Full), changing nothing.
 TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
-                              const std::string& note, int32_t& index);
+                              const std::string& note, int32_t& index, bool repeats = false);
