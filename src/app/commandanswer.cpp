@@ -112,15 +112,16 @@ TInstanceReply AnswerWords(const std::vector<std::string>& words) {
 }
 
 TServiceAnswer TAppTimerService::Start(const std::string& time, const std::string& note,
-                                       int32_t& number) {
+                                       int32_t& number, bool repeats) {
     const TTimeReading reading = ReadTypedTime(time);
     if (!reading.Time)
         return {TServiceAnswer::InvalidArgs, "Cannot read the time '" +
                                                  OneLine(time.substr(0, kLongestTypedTime)) +
                                                  "': " + reading.Words};
     int32_t index = 0;
-    const TCommandAnswer answer = StartFreeTimer(reading.Time->Hours, reading.Time->Minutes,
-                                                 reading.Time->Seconds, OneLine(note), index);
+    const TCommandAnswer answer =
+        StartFreeTimer(reading.Time->Hours, reading.Time->Minutes, reading.Time->Seconds,
+                       OneLine(note), index, repeats);
     if (answer == TCommandAnswer::NothingToRun)
         return {TServiceAnswer::InvalidArgs, "A timer cannot start at 0:00."};
     if (answer == TCommandAnswer::Full)

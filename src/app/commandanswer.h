@@ -35,8 +35,8 @@ TInstanceReply AnswerWords(const std::vector<std::string>& words);
 // The timers as the session bus reaches them, through the same timer commands.
 class TAppTimerService final : public TTimerService {
   public:
-    TServiceAnswer Start(const std::string& time, const std::string& note,
-                         int32_t& number) override;
+    TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
+                         bool repeats) override;
     TServiceAnswer Pause(int32_t number) override;
     TServiceAnswer Resume(int32_t number) override;
     TServiceAnswer Reset(int32_t number) override;

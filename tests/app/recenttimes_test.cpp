@@ -180,7 +180,7 @@ const WayCase kWays[] = {
     {"D-Bus, with a note",
      [](RecentTimesTest&) {
          int32_t number = 0;
-         TAppTimerService().Start("1:00:05", "Egg", number);
+         TAppTimerService().Start("1:00:05", "Egg", number, false);
      },
      {{3605, "Egg"}}},
     {"the new timer's ??? is no note",

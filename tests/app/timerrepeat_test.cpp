@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commandanswer.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
 #include "app/slotkeys.h"
@@ -174,6 +175,22 @@ TEST_F(TimerRepeatTest, AnotherTimersRingingGoesOn) {
     TickAt(clock.now - start + 3s);
     EXPECT_EQ(Plays(false), 0);
     EXPECT_TRUE(sound.requests.empty());
+}
+
+TEST_F(TimerRepeatTest, TheBusAndTheCommandLineStartARepeatingTimer) {
+    int32_t number = 0;
+    ASSERT_EQ(TAppTimerService().Start("3s", "Tea", number, true).Kind, TServiceAnswer::Done);
+    EXPECT_EQ(number, 1);
+    ASSERT_EQ(TAppTimerService().Start("3s", "Eggs", number, false).Kind, TServiceAnswer::Done);
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(AnswerWords({"90s", "Toast", "--repeat"}).Status, 0);
+    const std::vector<TTimerRecord> timers = ListTimers();
+    ASSERT_EQ(timers.size(), 3u);
+    EXPECT_TRUE(timers[0].Repeats);
+    EXPECT_EQ(timers[0].State, TTimerState::Running);
+    EXPECT_FALSE(timers[1].Repeats);
+    EXPECT_TRUE(timers[2].Repeats);
+    EXPECT_EQ(timers[2].Note, "Toast");
 }
 
 TEST_F(TimerRepeatTest, TheKeyETurnsTheRepeatOnAndOff) {
