@@ -230,35 +230,9 @@
 </context>
 <context>
     <name>SlotAccess</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n ora</numerusform>
-            <numerusform>%n ore</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n second(s)</source>
-        <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Timer %1</source>
         <translation>Timer %1</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>ringing, %1 over</source>
@@ -279,6 +253,114 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>fermo, niente impostato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation type="unfinished">%1: tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation type="unfinished">suona</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -322,6 +404,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -437,6 +523,14 @@
     <message>
         <source>Time for %1</source>
         <translation>Tempo per %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font: 15px &quot;Arial&quot;;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -606,6 +700,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Avvia</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +738,60 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>non si può leggere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation type="unfinished">è %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation type="unfinished">è %1, non un file</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation type="unfinished">non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
