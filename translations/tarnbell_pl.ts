@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Rep&amp;eat</source>
-        <translation>Po&amp;wtarzaj</translation>
+        <translation>Powt&amp;arzaj</translation>
     </message>
 </context>
 <context>
