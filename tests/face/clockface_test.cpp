@@ -230,9 +230,9 @@ TEST_F(ClockFaceTest, RestingFaceDrawnOnAndOnKeepsItsPixels) {
         bool counting;
         int32_t blink;
     };
-    for (const Resting& face : {Resting{388, 0, false, 0}, Resting{1000, 0, false, 0},
-                                Resting{388, 1234, false, 0}, Resting{215, 4000, false, 0},
-                                Resting{388, -3, true, 60}, Resting{1000, -3, true, 100}}) {
+    for (const Resting& face :
+         {Resting{388, 0, false, 0}, Resting{1000, 0, false, 0}, Resting{388, 1234, false, 0},
+          Resting{215, 4000, false, 0}, Resting{388, -3, true, 60}, Resting{1000, -3, true, 100}}) {
         UseSize(face.size);
         const auto expected = RenderByStep(face.remaining, face.counting, face.blink);
         for (int frame = 0; frame < 5; ++frame)
