@@ -135,20 +135,6 @@ hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
                            hn::Eq(r, hn::Set(d, uint8_t(word >> 16)))));
 }
 
-// How many of the Lanes(d) pixels from p hold the word whose bytes p0, p1, p2 repeat (see
-// patternAt): none when no byte equals its byte of the word, all when every byte does,
-// else some. Bytes are compared where they lie, which is cheaper than taking the pixels
-// apart into planes (several shuffles a vector on the wider units).
-enum class Share { kNone, kSome, kAll };
-template <class D, class V = hn::Vec<D>> Share shareOf(D d, const uint8_t* p, V p0, V p1, V p2) {
-    const size_t n = hn::Lanes(d);
-    const auto e0 = hn::Eq(hn::LoadU(d, p), p0), e1 = hn::Eq(hn::LoadU(d, p + n), p1),
-               e2 = hn::Eq(hn::LoadU(d, p + 2 * n), p2);
-    if (hn::AllTrue(d, hn::And(e0, hn::And(e1, e2))))
-        return Share::kAll;
-    return hn::AllFalse(d, hn::Or(e0, hn::Or(e1, e2))) ? Share::kNone : Share::kSome;
-}
-
 // Stores the three vectors of pixels f0, f1, f2 over dst where the per-pixel mask `keep`
 // is false. Vectors go as separate arguments, never in arrays or records: SVE's vector
 // types have no size known to the compiler.
@@ -251,24 +237,15 @@ void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const V p0 = patternAt(d, key, 0), p1 = patternAt(d, key, size_t(lanes)),
-                p2 = patternAt(d, key, 2 * size_t(lanes));
         for (; i + lanes <= count; i += lanes) {
-            const Share share = shareOf(d, keys + 3 * i, p0, p1, p2);
-            if (share == Share::kAll)
-                continue;
-            const uint8_t* f = from + 3 * i;
-            const V f0 = hn::LoadU(d, f), f1 = hn::LoadU(d, f + lanes),
-                    f2 = hn::LoadU(d, f + 2 * lanes);
-            if (share == Share::kNone) {
-                hn::StoreU(f0, d, dst + 3 * i);
-                hn::StoreU(f1, d, dst + 3 * i + lanes);
-                hn::StoreU(f2, d, dst + 3 * i + 2 * lanes);
-                continue;
-            }
             V b, g, r;
             hn::LoadInterleaved3(d, keys + 3 * i, b, g, r);
-            storeUnlessKept(d, dst + 3 * i, f0, f1, f2, planesEqual(d, b, g, r, key));
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
+                continue;
+            const uint8_t* f = from + 3 * i;
+            storeUnlessKept(d, dst + 3 * i, hn::LoadU(d, f), hn::LoadU(d, f + lanes),
+                            hn::LoadU(d, f + 2 * lanes), isKey);
         }
         return i;
     });
@@ -280,13 +257,13 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
         using V = hn::Vec<decltype(d)>;
         const int32_t lanes = int32_t(hn::Lanes(d));
         const V weight = hn::Set(d, uint8_t(percent)), rest = hn::Set(d, uint8_t(100 - percent));
-        const V p0 = patternAt(d, key, 0), p1 = patternAt(d, key, size_t(lanes)),
-                p2 = patternAt(d, key, 2 * size_t(lanes));
         for (; i + lanes <= count; i += lanes) {
             const uint8_t* s = src + 3 * i;
             uint8_t* t = dst + 3 * i;
-            const Share share = shareOf(d, s, p0, p1, p2);
-            if (share == Share::kAll)
+            V b, g, r;
+            hn::LoadInterleaved3(d, s, b, g, r);
+            const auto isKey = planesEqual(d, b, g, r, key);
+            if (hn::AllTrue(d, isKey))
                 continue;
             // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
             const auto mixed = [&](int32_t k) {
@@ -295,16 +272,7 @@ void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint
                     return weightedSum<decltype(odd)::value>(d, onto, from, weight, rest);
                 });
             };
-            const V m0 = mixed(0), m1 = mixed(1), m2 = mixed(2);
-            if (share == Share::kNone) {
-                hn::StoreU(m0, d, t);
-                hn::StoreU(m1, d, t + lanes);
-                hn::StoreU(m2, d, t + 2 * lanes);
-                continue;
-            }
-            V b, g, r;
-            hn::LoadInterleaved3(d, s, b, g, r);
-            storeUnlessKept(d, t, m0, m1, m2, planesEqual(d, b, g, r, key));
+            storeUnlessKept(d, t, mixed(0), mixed(1), mixed(2), isKey);
         }
         return i;
     });
@@ -457,25 +425,11 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
         const int32_t lanes = int32_t(hn::Lanes(d));
-        const V p0 = patternAt(d, key, 0), p1 = patternAt(d, key, size_t(lanes)),
-                p2 = patternAt(d, key, 2 * size_t(lanes));
         for (; i + lanes <= count; i += lanes) {
             auto paint = hn::Ne(hn::LoadU(d, colours.Paint + i), hn::Zero(d));
             if (hn::AllFalse(d, paint))
                 continue;
             uint8_t* t = dst + 3 * i;
-            if (onlyOnKey) {
-                // A gradient paints a keyed disc: most vectors lie wholly on it or off it.
-                const Share share = shareOf(d, t, p0, p1, p2);
-                if (share == Share::kNone)
-                    continue;
-                if (share == Share::kAll && hn::AllTrue(d, paint)) {
-                    hn::StoreInterleaved3(hn::LoadU(d, colours.Blue + i),
-                                          hn::LoadU(d, colours.Green + i),
-                                          hn::LoadU(d, colours.Red + i), d, t);
-                    continue;
-                }
-            }
             V b, g, r;
             hn::LoadInterleaved3(d, t, b, g, r);
             if (onlyOnKey) {
