@@ -2,7 +2,7 @@
 // Settings menu offers, or with the window's (AlarmSoundName) while its Sound is empty, as
 // it is for a new timer. Where several ring at once, each alarm starts in the sound of the
 // timer that rang (alarmsound.h says what loops then); a repeating timer's round ends in its
-// own sound too.
+// own sound too. Mute silences every timer, whatever its sound.
 //
 // A sound of its own that has gone - its file deleted, or no longer a whole .wav - is given
 // up where the timer would use it: the timer rings with the window's sound, and from then
