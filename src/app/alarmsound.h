@@ -3,10 +3,11 @@
 // - the alarm plays at the tuned volume, from silence when it is to grow louder, and falls
 //   silent once it has sounded the tuned time; the slot rings on, pulsing and counting;
 // - each alarm plays the sound of the timer that rings (slotsound.h): a second alarm while
-//   the first still sounds starts the loop again in the second timer's sound, without the
-//   fade, so it never drops back to a whisper, and its silence is counted from then; that
-//   sound then loops for every timer that rings, until the stop silences them all; an
-//   alarm after the sound fell silent is heard again, from the start, faded in if tuned so;
+//   the first still sounds starts the loop again, in the second timer's sound and without
+//   the fade, so it never drops back to a whisper, and its silence is counted from then;
+//   the latest alarm's sound then loops for all that ring, until a stop (the Reset of any
+//   of them) silences it; an alarm after the sound fell silent is heard again, from the
+//   start, faded in if tuned so;
 // - a preview plays the chosen sound once at the tuned volume; the hand-set click at full.
 // Any request but the alarm ends the alarm's loop, as the one sound service does.
 #pragma once
