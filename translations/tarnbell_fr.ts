@@ -341,6 +341,11 @@
         <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
         <translation>%1, en boucle, tour %2</translation>
     </message>
+    <message>
+        <source>%1, alarm sound %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 5 minutes set, alarm sound alarm03&quot;; %2 is the file name of the timer&apos;s own alarm sound.</extracomment>
+        <translation>%1, son d’alarme %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -387,6 +392,22 @@
     <message>
         <source>Rep&amp;eat</source>
         <translation>Répé&amp;ter</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSound</name>
+    <message>
+        <source>%1 rings with the window&apos;s alarm sound: its own, %2, cannot be played any more.</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 2&quot; or &quot;Timer 2: Tea&quot;; %2 the file name of its own alarm sound, which was deleted or broken.</extracomment>
+        <translation>%1 sonne avec le son d’alarme de la fenêtre&#xa0;: le sien, %2, ne peut plus être joué.</translation>
+    </message>
+    <message>
+        <source>Alar&amp;m sound</source>
+        <translation>&amp;Son de l’alarme</translation>
+    </message>
+    <message>
+        <source>As the &amp;window&apos;s</source>
+        <translation>Comme la &amp;fenêtre</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,11 @@
         <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
         <translation>%1, in ripetizione, giro %2</translation>
     </message>
+    <message>
+        <source>%1, alarm sound %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 5 minutes set, alarm sound alarm03&quot;; %2 is the file name of the timer&apos;s own alarm sound.</extracomment>
+        <translation>%1, suono d’allarme %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -387,6 +392,22 @@
     <message>
         <source>Rep&amp;eat</source>
         <translation>Rip&amp;eti</translation>
+    </message>
+</context>
+<context>
+    <name>SlotSound</name>
+    <message>
+        <source>%1 rings with the window&apos;s alarm sound: its own, %2, cannot be played any more.</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 2&quot; or &quot;Timer 2: Tea&quot;; %2 the file name of its own alarm sound, which was deleted or broken.</extracomment>
+        <translation>%1 suona con il suono d’allarme della finestra: il suo, %2, non si può più riprodurre.</translation>
+    </message>
+    <message>
+        <source>Alar&amp;m sound</source>
+        <translation>&amp;Suono dell’allarme</translation>
+    </message>
+    <message>
+        <source>As the &amp;window&apos;s</source>
+        <translation>Come la &amp;finestra</translation>
     </message>
 </context>
 <context>

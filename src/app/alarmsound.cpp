@@ -58,21 +58,20 @@ void SetAlarmTuning(const TAlarmTuning& tuning) {
         TimeSilence();
 }
 
-void StartAlarmSound() {
+void StartAlarmSound(const std::string& name) {
     TAlarmSoundState& state = State();
     const bool fade = !state.Sounds;
-    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop,
+    SoundService().PlayAtLevel(name, kSndAsync | kSndNoDefault | kSndLoop,
                                AlarmLevel(state.Tuning, fade));
     state.Sounds = true;
     state.Began = Clock().Now();
     TimeSilence();
 }
 
-void SoundRoundEnd() {
+void SoundRoundEnd(const std::string& name) {
     if (State().Sounds)
         return;
-    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault,
-                               AlarmLevel(State().Tuning, true));
+    SoundService().PlayAtLevel(name, kSndAsync | kSndNoDefault, AlarmLevel(State().Tuning, true));
 }
 
 void StopAlarmSound() {
@@ -81,9 +80,12 @@ void StopAlarmSound() {
 }
 
 void PreviewAlarmSound() {
+    PreviewAlarmSound(AlarmSoundName);
+}
+
+void PreviewAlarmSound(const std::string& name) {
     EndAlarm();
-    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault,
-                               AlarmLevel(State().Tuning, false));
+    SoundService().PlayAtLevel(name, kSndAsync | kSndNoDefault, AlarmLevel(State().Tuning, false));
 }
 
 void PlayOtherSound(const std::string& name) {

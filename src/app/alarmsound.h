@@ -2,9 +2,12 @@
 // makes goes through here, so that this unit knows whether the alarm's loop is what plays:
 // - the alarm plays at the tuned volume, from silence when it is to grow louder, and falls
 //   silent once it has sounded the tuned time; the slot rings on, pulsing and counting;
-// - a second alarm while the first still sounds starts the sound again without the fade,
-//   so it never drops back to a whisper, and its silence is counted from then; an alarm
-//   after the sound fell silent is heard again, from the start, faded in if tuned so;
+// - each alarm plays the sound of the timer that rings (slotsound.h): a second alarm while
+//   the first still sounds starts the loop again, in the second timer's sound and without
+//   the fade, so it never drops back to a whisper, and its silence is counted from then;
+//   the latest alarm's sound then loops for all that ring, until a stop (the Reset of any
+//   of them) silences it; an alarm after the sound fell silent is heard again, from the
+//   start, faded in if tuned so;
 // - a preview plays the chosen sound once at the tuned volume; the hand-set click at full.
 // Any request but the alarm ends the alarm's loop, as the one sound service does.
 #pragma once
@@ -22,16 +25,19 @@ const TAlarmTuning& CurrentAlarmTuning();
 // when its sound began.
 void SetAlarmTuning(const TAlarmTuning& tuning);
 
-// The looped alarm sound of AlarmSoundName; the caller has checked that sound is on.
-void StartAlarmSound();
-// The end of a repeating timer's round: AlarmSoundName played through once at the tuned
-// volume, faded in if tuned so. While another timer's alarm loops, that one goes on and is
-// the sound heard. The caller has checked that sound is on.
-void SoundRoundEnd();
+// The looped alarm sound name (a base name, as AlarmSoundName); the caller has checked
+// that sound is on.
+void StartAlarmSound(const std::string& name);
+// The end of a repeating timer's round: name played through once at the tuned volume,
+// faded in if tuned so. While another timer's alarm loops, that one goes on and is the
+// sound heard. The caller has checked that sound is on.
+void SoundRoundEnd(const std::string& name);
 // The stop request: silences any sound, the alarm's included.
 void StopAlarmSound();
 // AlarmSoundName once, at the tuned volume.
 void PreviewAlarmSound();
+// The alarm sound name once, at the tuned volume.
+void PreviewAlarmSound(const std::string& name);
 // Any other sound, once, at full volume.
 void PlayOtherSound(const std::string& name);
 

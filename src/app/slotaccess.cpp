@@ -109,6 +109,11 @@ std::string SlotStateWords(const TTimerSlot& slot) {
         words = QCoreApplication::translate("SlotAccess", "%1, repeating, round %2")
                     .arg(words)
                     .arg(slot.Round);
+    if (!slot.Sound.empty())
+        //: Told after the timer's state, as in "stopped, 5 minutes set, alarm sound alarm03";
+        //: %2 is the file name of the timer's own alarm sound.
+        words = QCoreApplication::translate("SlotAccess", "%1, alarm sound %2")
+                    .arg(words, QString::fromStdString(slot.Sound));
     return words.toStdString();
 }
 

@@ -3,7 +3,8 @@
 //   the face         image         "Timer 1: Tea", its description the state and the time:
 //                                  "4 minutes 52 seconds left, counting", "paused, 3 minutes
 //                                  left", "stopped, 5 minutes set", "ringing, 1 minute 10
-//                                  seconds over"
+//                                  seconds over", then a sound of its own: ", alarm sound
+//                                  alarm03"
 //   the digits       label         "4 minutes 52 seconds", "15 seconds over": the digit labels
 //                                  and colons are not heard on their own
 //   the Run button   push button   "Run timer 1: Tea", "Pause timer 1: Tea", "Reset timer 2"

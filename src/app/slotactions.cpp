@@ -6,6 +6,7 @@
 #include "app/handsetting.h"
 #include "app/recenttimes.h"
 #include "app/slotaccess.h"
+#include "app/slotsound.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
 #include "layout/ladder.h"
@@ -146,6 +147,7 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
     menu->addSeparator();
     add(QCoreApplication::translate("SlotActions", "&Note…"), true,
         [index] { EditSlotNote(index); });
+    AddSlotSoundMenu(*menu, index);
     const std::vector<TRecentTime>& recent = RecentTimes();
     const std::vector<TRecentTime> offered = OfferedTimes(recent);
     for (size_t i = 0; i < offered.size(); ++i) {

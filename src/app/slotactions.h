@@ -56,8 +56,9 @@ TCommandAnswer ChooseTime(int32_t index, const TRecentTime& time, bool run);
 bool CanChooseTime(const TTimerSlot& slot);
 
 // The context menu of slot index: the Run button's command, "Restart", "+1 min", "Set
-// Time…", "Clear", "Note…", then the recent times and the presets, each of which sets the
-// time and runs it; a command the timer would refuse is disabled.
+// Time…", "Clear", "Note…", the submenu "Alarm sound" (slotsound.h), then the recent times
+// and the presets, each of which sets the time and runs it; a command the timer would
+// refuse is disabled.
 // The menu belongs to parent, the window.
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index);
 

@@ -20,6 +20,7 @@ void ShowNextSlot() {
     ++SlotCount;
     TTimerSlot& slot = Slots[SlotCount - 1];
     slot.CommentLabel->SetCaption("???");
+    slot.Sound.clear(); // a new timer rings with the window's sound
     SetSlotDigits(slot, 0, 0, 0);
     // Set before it is placed: the layout draws its face once, as set (a slot out of use
     // has no picture to draw on, so setting it draws nothing).

@@ -104,6 +104,13 @@ void TSoundSettings::BuildAlarmList(TF_Main& form) {
     }
 }
 
+std::vector<std::string> AlarmSoundList(TF_Main& form) {
+    std::vector<std::string> names;
+    for (const QAction* item : AlarmItems(form))
+        names.push_back(ItemSoundName(item));
+    return names;
+}
+
 void CheckAlarmItem(TF_Main& form) {
     const QString wanted = QString::fromStdString(AlarmSoundName);
     for (QAction* item : AlarmItems(form)) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/settingsfile.h"
 #include "app/windowsettings.h"
@@ -38,6 +39,8 @@ class TSoundSettings : public TWindowSettings {
     bool lastWriteFailed_ = false;
 };
 
+// The base names of the alarm sounds the menu offers, in its order.
+std::vector<std::string> AlarmSoundList(TF_Main& form);
 // Checks the alarm item named AlarmSoundName, if there is one.
 void CheckAlarmItem(TF_Main& form);
 void UpdateMuteLabel(TF_Main& form);

@@ -12,6 +12,7 @@
 #include "app/programfiles.h"
 #include "app/repeatrounds.h"
 #include "app/slotlist.h"
+#include "app/slotsound.h"
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -117,6 +118,7 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
     kept.Note = slot.CommentLabel->Caption();
     kept.Repeats = slot.Repeats;
     kept.Round = slot.Round;
+    kept.Sound = slot.Sound;
     if (slot.Counting) {
         kept.State = slot.Remaining > 0 ? TKeptState::Running : TKeptState::Ringing;
         kept.Deadline = WallDeadline(slot);
@@ -129,6 +131,7 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
 
 void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     slot.CommentLabel->SetCaption(KeptNote(kept.Note)); // the note as it will be kept
+    RestoreSlotSound(slot, kept.Sound); // before the commands below ready or ring it
     SetSlotDigits(slot, kept.SetHours, kept.SetMinutes, kept.SetSeconds);
     ApplySlotCommand(slot, scSet);
     slot.Repeats = kept.Repeats;

@@ -55,6 +55,7 @@ struct TKeptSlot {
     std::string Note;
     bool Repeats = false;
     int32_t Round = 1; // of a repeating timer, 1 and up
+    std::string Sound; // the file name of the timer's own alarm sound; empty: the window's
     friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
 };
 

@@ -15,6 +15,7 @@
 #include "app/apptitle.h"
 #include "app/repeatrounds.h"
 #include "app/slotaccess.h"
+#include "app/slotsound.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
 #include "platform/application.h"
@@ -110,9 +111,9 @@ void Extend(TTimerSlot& slot) {
 }
 
 // The sound first, before anything is drawn: it is heard on the dot.
-void SoundAlarm() {
+void SoundAlarm(TTimerSlot& slot) {
     if (!SoundMuted())
-        StartAlarmSound();
+        StartAlarmSound(SlotAlarmSound(slot));
 }
 
 // Loading the multimedia module and the file takes longer than an alarm may be late, and
@@ -121,14 +122,14 @@ void SoundAlarm() {
 // window gone meanwhile.
 constexpr int32_t kSoundReadyAhead = 3; // seconds
 
-void ReadyAlarmSound(const TTimerSlot& slot) {
+void ReadyAlarmSound(TTimerSlot& slot) {
     if (!slot.Counting || slot.Remaining <= 0 || slot.Remaining > kSoundReadyAhead || SoundMuted())
         return;
     QMetaObject::invokeMethod(
         slot.RunButton,
-        [] {
+        [name = SlotAlarmSound(slot)] {
             if (!SoundMuted())
-                SoundService().Prepare(AlarmSoundName);
+                SoundService().Prepare(name);
         },
         Qt::QueuedConnection);
 }
@@ -300,7 +301,7 @@ void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     slot.Deadline = next.Deadline;
     slot.SetLabel->SetCaption(SetLineText(slot));
     if (!SoundMuted())
-        SoundRoundEnd();
+        SoundRoundEnd(SlotAlarmSound(slot));
 }
 
 void CountDown(TTimerSlot& slot) {
@@ -317,7 +318,7 @@ void CountDown(TTimerSlot& slot) {
     const int32_t minutes = int32_t(shown % 3600 / 60);
     const bool alarmDue = slot.Remaining <= 0 && !slot.AlarmFired;
     if (alarmDue) {
-        SoundAlarm();
+        SoundAlarm(slot);
         if (Host().WakeBlinkTimer) // before drawing: the first ringing face shows the pulse as it
                                    // is now
             Host().WakeBlinkTimer();

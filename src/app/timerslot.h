@@ -99,6 +99,8 @@ struct TTimerSlot {
     int32_t TimeTold = 0; // Remaining when a screen reader was last told the time
     bool Repeats = false;
     int32_t Round = 1; // the round a repeating slot counts, 1 until its first deadline
+    // The base name of the slot's own alarm sound; empty: the window's (slotsound.h).
+    std::string Sound;
 };
 
 constexpr int32_t kSlotCapacity = 5;

@@ -91,13 +91,13 @@ class RecentTimesTest : public WindowTest {
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    // The texts of the menu's times: the items after "Note…".
+    // The texts of the menu's times: the items after "Note…" and the sound's submenu.
     std::vector<std::string> MenuTimes(int32_t slot = 0) {
         const std::unique_ptr<QMenu> menu = MakeSlotMenu(*form, slot);
         std::vector<std::string> texts;
         bool times = false;
         for (const QAction* action : menu->actions()) {
-            if (times && !action->isSeparator())
+            if (times && !action->isSeparator() && !action->menu())
                 texts.push_back(action->text().toStdString());
             times = times || action->text() == "&Note…";
         }
@@ -233,9 +233,10 @@ TEST_F(RecentTimesTest, MenuOffersRecentTimesNewestFirstThenThePresetsNotListed)
     std::vector<bool> separators;
     for (const QAction* action : menu->actions())
         separators.push_back(action->isSeparator());
-    // Run, Restart, +1 min, Repeat | Set Time…, Clear | Note… | three recent | nine presets
-    std::vector<bool> expected = {false, false, false, false, true,
-                                  false, false, true,  false, true};
+    // Run, Restart, +1 min, Repeat | Set Time…, Clear | Note…, Alarm sound | three recent |
+    // nine presets
+    std::vector<bool> expected = {false, false, false, false, true, false,
+                                  false, true,  false, false, true};
     expected.insert(expected.end(), 3, false);
     expected.push_back(true);
     expected.insert(expected.end(), 9, false);
@@ -408,7 +409,8 @@ TEST_F(RecentTimesTest, WindowsWithoutKeepingLeaveTheDiskAloneAndStartEmpty) {
 // A broken recent.dat costs the recent times only: one message, the file set aside, and
 // the timers and settings as they were.
 TEST_F(RecentTimesTest, ABrokenFileIsSetAsideWithOneMessageAndNothingElseIsLost) {
-    const std::string timers = FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea"}});
+    const std::string timers =
+        FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea", false, 1, ""}});
     Put(dir / "timers.dat", timers);
     Put(dir / "settings.dat", "SoundTurn=1\n");
     const std::string broken = "TarnbellRecent=1\nTime=0:61:00\n";
@@ -468,7 +470,8 @@ TEST_F(RecentTimesTest, AFailedWriteIsReportedOnce) {
 TEST_F(RecentTimesTest, AnUnreadableFileIsSetAsideWithOneMessage) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
-    Put(dir / "timers.dat", FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea"}}));
+    Put(dir / "timers.dat",
+        FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea", false, 1, ""}}));
     Put(path, "TarnbellRecent=1\nTime=0:05:00\n");
     fs::permissions(path, fs::perms::none);
     Start();

@@ -31,16 +31,16 @@ const TWallTime kDeadline =
     TWallTime(sys_days(year(2026) / 12 / 16)) + hours(5) + minutes(30) + milliseconds(250);
 
 TKeptSlot Stopped(int32_t h, int32_t m, int32_t s, std::string note) {
-    return {TKeptState::Stopped, h, m, s, 0, {}, std::move(note)};
+    return {TKeptState::Stopped, h, m, s, 0, {}, std::move(note), false, 1, ""};
 }
 
 TKeptSlot Paused(int32_t h, int32_t m, int32_t s, int32_t left, std::string note) {
-    return {TKeptState::Paused, h, m, s, left, {}, std::move(note)};
+    return {TKeptState::Paused, h, m, s, left, {}, std::move(note), false, 1, ""};
 }
 
 TKeptSlot Counting(TKeptState state, int32_t h, int32_t m, int32_t s, TWallTime deadline,
                    std::string note) {
-    return {state, h, m, s, 0, deadline, std::move(note)};
+    return {state, h, m, s, 0, deadline, std::move(note), false, 1, ""};
 }
 
 TEST(FormatTimers, WritesTheVersionTheCountAndOneLinePerSlot) {

@@ -79,9 +79,9 @@ xdotool windowactivate "$window"
 wait_for active || fail "the window did not become active after the restart"
 open_timer_menu
 shot context-menu
-# Down runs over the enabled items: Run, Restart, Repeat, Set Time…, Clear, Note…, the
-# recent "4 sec – Tea", then "25 min – Pomodoro".
-xdotool key Down Down Down Down Down Down Down Down Return
+# Down runs over the enabled items: Run, Restart, Repeat, Set Time…, Clear, Note…, Alarm
+# sound, the recent "4 sec – Tea", then "25 min – Pomodoro".
+xdotool key Down Down Down Down Down Down Down Down Down Return
 pomodoro() { title | grep -Eq '^00:2[45]:[0-9]{2}$' && list_line | grep -Pq '\tPomodoro\t-$'; }
 wait_for pomodoro || fail "the Pomodoro chosen from the menu did not run: $(title), $(list_line)"
 newest=$'TarnbellRecent=1\nTime=0:25:00 Pomodoro\nTime=0:00:04 Tea'
