@@ -14,6 +14,7 @@
 #include "app/alarmsound.h"
 #include "app/apptitle.h"
 #include "app/repeatrounds.h"
+#include "app/roundpulse.h"
 #include "app/slotaccess.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
@@ -162,6 +163,28 @@ bool SlotRings(const TTimerSlot& slot) {
     return slot.Counting && slot.Remaining <= 0;
 }
 
+bool SlotPulses(const TTimerSlot& slot) {
+    return SlotRings(slot) || slot.Pulsing;
+}
+
+bool EndRoundPulseBy(TTimerSlot& slot, std::chrono::nanoseconds now) {
+    if (!slot.Pulsing)
+        return false;
+    if (now < slot.PulseEnd)
+        return true;
+    slot.Pulsing = false;
+    DrawSlotFace(slot);
+    return false;
+}
+
+std::optional<std::chrono::nanoseconds> FirstRoundPulseEnd() {
+    std::optional<std::chrono::nanoseconds> first;
+    for (int32_t i = 0; i < SlotCount; ++i)
+        if (Slots[i].Pulsing && (!first || Slots[i].PulseEnd < *first))
+            first = Slots[i].PulseEnd;
+    return first;
+}
+
 std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds) {
     char text[48];
     if (hours != 0 && minutes == 0 && seconds == 0)
@@ -241,6 +264,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     ReadyAlarmSound(slot);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
+    slot.Pulsing = false;
     if (command != scExtend)
         slot.LastCommand = command;
     DrawSlotFace(slot);
@@ -291,16 +315,21 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 }
 
 // A repeating slot past its deadline goes on to the round counting now, however many
-// deadlines it slept through, and sounds its alarm once for them.
+// deadlines it slept through, and sounds its alarm once for them; its face pulses while
+// that one play is heard, from now, when it begins, whether or not sound is on.
 void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
                                       slot.SetSeconds);
     const TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
     slot.Round = next.Number;
     slot.Deadline = next.Deadline;
-    slot.SetLabel->SetCaption(SetLineText(slot));
     if (!SoundMuted())
         SoundRoundEnd();
+    slot.SetLabel->SetCaption(SetLineText(slot));
+    slot.Pulsing = true;
+    slot.PulseEnd = now + RoundPulseLength(AlarmSoundName);
+    if (Host().WakeBlinkTimer) // before the tick draws the face: the pulse as it is now
+        Host().WakeBlinkTimer();
 }
 
 void CountDown(TTimerSlot& slot) {
@@ -338,7 +367,9 @@ void DrawSlotFace(TTimerSlot& slot) {
     slot.RingingFrame = {};
     if (slot.Face.Width == 0)
         return; // no picture until the layout binds one
-    DrawClockFace({slot.Face, slot.Remaining, slot.Counting, slot.HandPoints, slot.ClockImage});
+    // A round's pulse shows the face of a ringing timer, with no time left.
+    DrawClockFace({slot.Face, slot.Pulsing ? 0 : slot.Remaining, slot.Counting, slot.HandPoints,
+                   slot.ClockImage});
 }
 
 void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick) {
