@@ -33,6 +33,16 @@ struct TRanOut {
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut);
 
+// The notice of a repeating timer at index whose round ended and whose next round began
+// at began: "Tea: round 3 ended", "Set for 3 sec, round 4 began at 16:20". It does not
+// stay, as the timer goes on; the next round's end replaces it, and its Reset action ends
+// the repeat.
+TNotice RoundNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, int32_t endedRound, const QDateTime& began);
+
+// Shows the notice of a repeating slot that has just gone on to its next round.
+void ShowRoundNotice(const TTimerSlot& slot);
+
 // Shows the notice of a slot whose alarm is raised now, telling when its deadline passed;
 // nothing without a notifier.
 void ShowAlarmNotice(const TTimerSlot& slot);

@@ -326,6 +326,7 @@ void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     if (!SoundMuted())
         SoundRoundEnd();
     slot.SetLabel->SetCaption(SetLineText(slot));
+    ShowRoundNotice(slot);
     slot.Pulsing = true;
     slot.PulseEnd = now + RoundPulseLength(AlarmSoundName);
     if (Host().WakeBlinkTimer) // before the tick draws the face: the pulse as it is now

@@ -115,6 +115,20 @@ TEST_F(TimerRepeatTest, ShowsTheRoundOnTheSetLineAndToAScreenReader) {
     EXPECT_TRUE(Listed().Repeats);
 }
 
+// D-Bus hears a round's end from the round each timer counts, 0 for one that does not
+// repeat (timerservice.h).
+TEST_F(TimerRepeatTest, TheBusSeesTheRoundItCounts) {
+    AddTimer();
+    SetTimer(1, 0, 5, 0);
+    RunTimer(1);
+    StartRepeating();
+    TickAt(3s);
+    const std::vector<TServiceTimer> timers = TAppTimerService().List();
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_EQ(timers[0].Round, 2);
+    EXPECT_EQ(timers[1].Round, 0);
+}
+
 // Pause keeps the repeat and the round; the rounds after a resume follow from it.
 TEST_F(TimerRepeatTest, PauseAndResumeKeepTheRepeat) {
     StartRepeating();
