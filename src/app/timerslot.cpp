@@ -335,7 +335,9 @@ void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
 
 void CountDown(TTimerSlot& slot) {
     const std::chrono::nanoseconds now = Clock().Now();
-    if (slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline)
+    const bool roundEnds =
+        slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline;
+    if (roundEnds)
         EndRound(slot, now);
     const std::chrono::nanoseconds left = slot.Deadline - now;
     slot.Remaining = SecondsLeft(left);
@@ -358,7 +360,10 @@ void CountDown(TTimerSlot& slot) {
     }
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
-    TellTimeLeft(slot);
+    if (roundEnds)
+        TellSlotState(slot); // the new round, however little the time left moved
+    else
+        TellTimeLeft(slot);
     ReadyAlarmSound(slot);
     if (alarmDue)
         RaiseAlarm(slot);
