@@ -4,6 +4,8 @@
 // action runs the timer again for its set time, "+1 min" gives it one more minute and
 // "Reset" resets it as its Reset button does; a click on the notice brings the window to
 // the front. The notice names the program's desktop entry, so desktops can file it.
+// A repeating timer never rings on; each round's end shows a notice of its own under the
+// same key instead (RoundNotice), which a reset takes away as it takes an alarm's.
 #pragma once
 
 #include <QDateTime>
