@@ -315,8 +315,8 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 }
 
 // A repeating slot past its deadline goes on to the round counting now, however many
-// deadlines it slept through, and sounds its alarm once for them; its face pulses while
-// that one play is heard, from now, when it begins, whether or not sound is on.
+// deadlines it slept through, and sounds its alarm once for them; its face pulses for as
+// long as that one play lasts from now, with sound on or muted.
 void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
                                       slot.SetSeconds);

@@ -8,10 +8,10 @@
 //
 // A repeating slot (Repeats) never rings on: each time it runs out it sounds its alarm once
 // and counts its set time again from that deadline (repeatrounds.h), Round telling which
-// round counts. Reset ends the repeat; Pause and Resume keep it. From the deadline its face
-// pulses for one play of the alarm (roundpulse.h), drawn as a ringing face is, with no time
-// left; the first blink tick at or after the play's end draws the next round counting, and
-// any command ends the pulse at once.
+// round counts. Reset ends the repeat; Pause and Resume keep it. From the tick that ends a
+// round its face pulses for one play of the alarm (roundpulse.h), drawn as a ringing face
+// is, with no time left; the first blink tick at or after the play's end draws the next
+// round counting, and any command ends the pulse at once.
 //
 // scExtend gives a timer one more minute and keeps its state, but that a ringing one is
 // silenced and counts down the minute from now: a running one's deadline moves a minute
