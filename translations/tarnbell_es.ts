@@ -50,6 +50,16 @@
         <source>+1 min</source>
         <translation>+1 min</translation>
     </message>
+    <message>
+        <source>%1: round %2 ended</source>
+        <extracomment>The summary of the notice at the end of a repeating timer&apos;s round; %1 names the timer (&quot;Tea&quot;, &quot;Timer 2&quot;), %2 is the number of the round that ended.</extracomment>
+        <translation>%1: ronda %2 terminada</translation>
+    </message>
+    <message>
+        <source>Set for %1, round %2 began at %3</source>
+        <extracomment>%1 is the set time (&quot;3 min&quot;), %2 the number of the round that counts now, %3 the hour it began.</extracomment>
+        <translation>Puesto para %1, la ronda %2 empezó a las %3</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -103,6 +113,18 @@
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
         <translation>No se pudo leer el ajuste del panel en %1 (%2); el icono del panel está desactivado.</translation>
+    </message>
+    <message>
+        <source>%1 left, round %2</source>
+        <translation>quedan %1, ronda %2</translation>
+    </message>
+    <message>
+        <source>%1 left, paused, round %2</source>
+        <translation>quedan %1, en pausa, ronda %2</translation>
+    </message>
+    <message>
+        <source>stopped at %1, round %2</source>
+        <translation>parado en %1, ronda %2</translation>
     </message>
 </context>
 <context>

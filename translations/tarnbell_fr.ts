@@ -50,6 +50,16 @@
         <source>+1 min</source>
         <translation>+1 min</translation>
     </message>
+    <message>
+        <source>%1: round %2 ended</source>
+        <extracomment>The summary of the notice at the end of a repeating timer&apos;s round; %1 names the timer (&quot;Tea&quot;, &quot;Timer 2&quot;), %2 is the number of the round that ended.</extracomment>
+        <translation>%1&#xa0;: tour %2 terminé</translation>
+    </message>
+    <message>
+        <source>Set for %1, round %2 began at %3</source>
+        <extracomment>%1 is the set time (&quot;3 min&quot;), %2 the number of the round that counts now, %3 the hour it began.</extracomment>
+        <translation>Réglé sur %1, tour %2 commencé à %3</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -103,6 +113,18 @@
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
         <translation>Le réglage du tableau de bord dans %1 n’a pas pu être lu (%2)&#xa0;; l’icône du tableau de bord est désactivée.</translation>
+    </message>
+    <message>
+        <source>%1 left, round %2</source>
+        <translation>reste %1, tour %2</translation>
+    </message>
+    <message>
+        <source>%1 left, paused, round %2</source>
+        <translation>reste %1, en pause, tour %2</translation>
+    </message>
+    <message>
+        <source>stopped at %1, round %2</source>
+        <translation>arrêté à %1, tour %2</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,16 @@
         <source>+1 min</source>
         <translation>+1 min</translation>
     </message>
+    <message>
+        <source>%1: round %2 ended</source>
+        <extracomment>The summary of the notice at the end of a repeating timer&apos;s round; %1 names the timer (&quot;Tea&quot;, &quot;Timer 2&quot;), %2 is the number of the round that ended.</extracomment>
+        <translation>%1: giro %2 finito</translation>
+    </message>
+    <message>
+        <source>Set for %1, round %2 began at %3</source>
+        <extracomment>%1 is the set time (&quot;3 min&quot;), %2 the number of the round that counts now, %3 the hour it began.</extracomment>
+        <translation>Impostato su %1, il giro %2 è iniziato alle %3</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>
@@ -103,6 +113,18 @@
     <message>
         <source>The panel setting in %1 could not be read (%2); the panel icon is off.</source>
         <translation>Non è stato possibile leggere l’impostazione del pannello in %1 (%2); l’icona nel pannello è disattivata.</translation>
+    </message>
+    <message>
+        <source>%1 left, round %2</source>
+        <translation>ancora %1, giro %2</translation>
+    </message>
+    <message>
+        <source>%1 left, paused, round %2</source>
+        <translation>ancora %1, in pausa, giro %2</translation>
+    </message>
+    <message>
+        <source>stopped at %1, round %2</source>
+        <translation>fermo a %1, giro %2</translation>
     </message>
 </context>
 <context>

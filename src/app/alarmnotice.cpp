@@ -32,14 +32,26 @@ TRanOut RanOut(const TTimerSlot& slot) {
             slot.RanOutWhileClosed};
 }
 
+// A note not yet written ("???", the new timer's) or emptied names no timer.
+QString TimerName(int32_t index, const std::string& note) {
+    return note.empty() || note == "???"
+               ? QCoreApplication::translate("AlarmNotice", "Timer %1").arg(index + 1)
+               : QString::fromStdString(note);
+}
+
+// The icon of the window, which has none of its own, by its theme name and its pixels.
+void AddIcon(TNotice& notice) {
+    const QIcon icon = QGuiApplication::windowIcon();
+    notice.IconName = icon.name().toStdString();
+    if (!icon.isNull())
+        notice.Icon = icon.pixmap(kNoticeIconSize).toImage();
+}
+
 } // namespace
 
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut) {
-    // A note not yet written ("???", the new timer's) or emptied names no timer.
-    const QString name = note.empty() || note == "???"
-                             ? QCoreApplication::translate("AlarmNotice", "Timer %1").arg(index + 1)
-                             : QString::fromStdString(note);
+    const QString name = TimerName(index, note);
     // The day and the hour as the language writes them, with its names of the months.
     const QLocale locale;
     const QString set = QString::fromStdString(SetTimeWords(hours, minutes, seconds));
@@ -73,16 +85,54 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
     return notice;
 }
 
+TNotice RoundNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, int32_t endedRound, const QDateTime& began) {
+    const QLocale locale;
+    TNotice notice;
+    notice.Summary =
+        //: The summary of the notice at the end of a repeating timer's round; %1 names the
+        //: timer ("Tea", "Timer 2"), %2 is the number of the round that ended.
+        QCoreApplication::translate("AlarmNotice", "%1: round %2 ended")
+            .arg(TimerName(index, note))
+            .arg(endedRound)
+            .toStdString();
+    notice.Body =
+        //: %1 is the set time ("3 min"), %2 the number of the round that counts now, %3
+        //: the hour it began.
+        QCoreApplication::translate("AlarmNotice", "Set for %1, round %2 began at %3")
+            .arg(QString::fromStdString(SetTimeWords(hours, minutes, seconds)))
+            .arg(endedRound + 1)
+            .arg(locale.toString(began, QCoreApplication::translate("AlarmNotice", "HH:mm")))
+            .toStdString();
+    notice.DesktopEntry = kAppId;
+    notice.Actions = {
+        {kDefaultNoticeAction, QCoreApplication::translate("AlarmNotice", "Show").toStdString()},
+        {kResetNoticeAction, QCoreApplication::translate("AlarmNotice", "Reset").toStdString()}};
+    return notice;
+}
+
+void ShowRoundNotice(const TTimerSlot& slot) {
+    TNotifier* notifier = Notifier();
+    if (!notifier)
+        return;
+    // The last deadline passed is the one the next round counts from.
+    const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
+                                      slot.SetSeconds);
+    const std::chrono::nanoseconds ago = Clock().Now() - (slot.Deadline - period);
+    TNotice notice =
+        RoundNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours, slot.SetMinutes,
+                    slot.SetSeconds, slot.Round - 1, LocalTime(WallClock().Now() - ago));
+    AddIcon(notice);
+    notifier->Show(IndexOf(slot), notice);
+}
+
 void ShowAlarmNotice(const TTimerSlot& slot) {
     TNotifier* notifier = Notifier();
     if (!notifier)
         return;
     TNotice notice = AlarmNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours,
                                  slot.SetMinutes, slot.SetSeconds, RanOut(slot));
-    const QIcon icon = QGuiApplication::windowIcon(); // the window's, which has none of its own
-    notice.IconName = icon.name().toStdString();
-    if (!icon.isNull())
-        notice.Icon = icon.pixmap(kNoticeIconSize).toImage();
+    AddIcon(notice);
     notifier->Show(IndexOf(slot), notice);
 }
 
@@ -103,6 +153,8 @@ void AlarmNoticeAction(int32_t index, const std::string& action) {
         Application.Restore();
         Application.BringToFront();
         Application.Activate(); // the user asked for the window
+    } else if (action == kResetNoticeAction && Slots[index].Repeats && Slots[index].Counting) {
+        ResetTimer(index); // from a round's notice: the repeat ends
     } else if (!SlotRings(Slots[index])) {
         return; // the notice outlived its alarm: the timer has moved on since
     } else if (action == kResetNoticeAction) {

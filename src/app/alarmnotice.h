@@ -4,6 +4,8 @@
 // action runs the timer again for its set time, "+1 min" gives it one more minute and
 // "Reset" resets it as its Reset button does; a click on the notice brings the window to
 // the front. The notice names the program's desktop entry, so desktops can file it.
+// A repeating timer never rings on; each round's end shows a notice of its own under the
+// same key instead (RoundNotice), which a reset takes away as it takes an alarm's.
 #pragma once
 
 #include <QDateTime>
@@ -32,6 +34,16 @@ struct TRanOut {
 // closed".
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut);
+
+// The notice of a repeating timer at index whose round ended and whose next round began
+// at began: "Tea: round 3 ended", "Set for 3 sec, round 4 began at 16:20". It does not
+// stay, as the timer goes on; the next round's end replaces it, and its Reset action ends
+// the repeat.
+TNotice RoundNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, int32_t endedRound, const QDateTime& began);
+
+// Shows the notice of a repeating slot that has just gone on to its next round.
+void ShowRoundNotice(const TTimerSlot& slot);
 
 // Shows the notice of a slot whose alarm is raised now, telling when its deadline passed;
 // nothing without a notifier.

@@ -158,6 +158,6 @@ std::vector<TServiceTimer> TAppTimerService::List() {
     for (const TTimerRecord& timer : ListTimers())
         timers.push_back({timer.Index + 1, StateName(timer.State), timer.Remaining,
                           timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds,
-                          timer.Note});
+                          timer.Note, timer.Repeats ? timer.Round : 0});
     return timers;
 }

@@ -318,9 +318,10 @@ void TF_Main::L_Comment0Click(QObject* sender) {
 }
 
 void TF_Main::T_BlinkTimerTimer() {
+    const std::chrono::nanoseconds now = Clock().Now();
     const TTimerSlot* ringing = nullptr;
     for (int32_t i = 0; i < SlotCount; ++i) {
-        if (SlotRings(Slots[i])) {
+        if (EndRoundPulseBy(Slots[i], now) || SlotRings(Slots[i])) {
             DrawRingingFace(Slots[i], ringing); // the face blends in the alarm face by BlinkLevel
             ringing = &Slots[i];
         }
@@ -339,7 +340,15 @@ void TF_Main::BlinkTimerTick() {
     if (!T_Blink->Enabled())
         return;
     // A face that starts ringing meanwhile is drawn by its own tick at a level of the rest.
-    if (const int32_t unchanged = UnchangedBlinkTicks(shown); unchanged > 0) {
+    int32_t unchanged = UnchangedBlinkTicks(shown);
+    // A round's pulse ends on the first tick at or after the end of its play.
+    if (const auto end = FirstRoundPulseEnd()) {
+        const int64_t toEnd =
+            std::chrono::ceil<std::chrono::milliseconds>(*end - Clock().Now()).count();
+        const int64_t ticks = (toEnd + kBlinkIntervalMs - 1) / kBlinkIntervalMs;
+        unchanged = int32_t(std::clamp<int64_t>(ticks - 1, 0, unchanged));
+    }
+    if (unchanged > 0) {
         T_Blink->SetNextTick(kBlinkIntervalMs * (unchanged + 1));
         blinkTicksSlept_ = unchanged;
     }

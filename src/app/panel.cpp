@@ -52,16 +52,27 @@ std::string Words(const char* words, const std::string& time) {
         .toStdString();
 }
 
+// A repeating timer's line tells its round: %2 is the round's number.
+std::string RoundWords(const char* words, const std::string& time, int32_t round) {
+    return QCoreApplication::translate("Panel", words)
+        .arg(QString::fromStdString(time))
+        .arg(round)
+        .toStdString();
+}
+
 std::string TimerLine(const TTimerRecord& timer) {
     std::string line = std::to_string(timer.Index + 1) + ": ";
+    const std::string left = HoursMinutes(MinutesUp(timer.Remaining));
     switch (timer.State) {
     case TTimerState::Running:
-        line +=
-            Words(QT_TRANSLATE_NOOP("Panel", "%1 left"), HoursMinutes(MinutesUp(timer.Remaining)));
+        line += timer.Repeats
+                    ? RoundWords(QT_TRANSLATE_NOOP("Panel", "%1 left, round %2"), left, timer.Round)
+                    : Words(QT_TRANSLATE_NOOP("Panel", "%1 left"), left);
         break;
     case TTimerState::Paused:
-        line += Words(QT_TRANSLATE_NOOP("Panel", "%1 left, paused"),
-                      HoursMinutes(MinutesUp(timer.Remaining)));
+        line += timer.Repeats ? RoundWords(QT_TRANSLATE_NOOP("Panel", "%1 left, paused, round %2"),
+                                           left, timer.Round)
+                              : Words(QT_TRANSLATE_NOOP("Panel", "%1 left, paused"), left);
         break;
     case TTimerState::Ringing:
         line += QCoreApplication::translate("Panel", "ringing").toStdString();
@@ -70,7 +81,9 @@ std::string TimerLine(const TTimerRecord& timer) {
         char set[24];
         std::snprintf(set, sizeof set, "%d:%.2d:%.2d", timer.SetHours, timer.SetMinutes,
                       timer.SetSeconds);
-        line += Words(QT_TRANSLATE_NOOP("Panel", "stopped at %1"), set);
+        line += timer.Repeats ? RoundWords(QT_TRANSLATE_NOOP("Panel", "stopped at %1, round %2"),
+                                           set, timer.Round)
+                              : Words(QT_TRANSLATE_NOOP("Panel", "stopped at %1"), set);
         break;
     }
     }

@@ -5,9 +5,10 @@
 // else the paused one with the least; its spiral to the minute, so the picture changes at
 // most once a minute. While a timer rings the picture is the alarm's red face: the panel
 // protocol's attention state is beyond QSystemTrayIcon, so the picture itself calls. The
-// tooltip has a line for every timer, its time to the minute while it counts, so it too
-// changes at most once a minute. Only what changed is sent to the icon; the window sends
-// after every command and tick, so the icon needs no wake-ups of its own.
+// tooltip has a line for every timer, its time to the minute while it counts and the round
+// of one that repeats, so it too changes at most once a minute or a round. Only what changed is
+// sent to the icon; the window sends after every command and tick, so the icon needs no wake-ups of
+// its own.
 //
 // panel.dat holds "1" or "0" and a line end; a missing file is "off".
 #pragma once

@@ -27,7 +27,6 @@ std::string AlarmSoundName;
 namespace {
 
 const char* const kSettingsName = "settings.dat";
-const char* const kDefaultAlarm = "alarm01";
 
 // The ".wav" of a name on offer may be in any letter case: the file must be found by the
 // same rule the sound service plays it by.
@@ -142,7 +141,7 @@ void AlarmNameClick(TF_Main& form, QAction* item) {
 }
 
 void TSoundSettings::ReadSettings(TF_Main& form) {
-    AlarmSoundName = kDefaultAlarm;
+    AlarmSoundName = kDefaultAlarmSound;
     if (!SoundFileExists(AlarmSoundName)) {
         const std::vector<QAction*> items = AlarmItems(form);
         AlarmSoundName = items.empty() ? std::string() : ItemSoundName(items.front());

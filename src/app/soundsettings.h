@@ -16,6 +16,9 @@
 
 class QAction;
 
+// The alarm a fresh start chooses, when the program directory holds it.
+inline constexpr const char* kDefaultAlarmSound = "alarm01";
+
 extern int32_t AlarmSoundCount;
 // The base name of the alarm sound; empty while sound is muted.
 extern std::string AlarmSoundName;

@@ -14,6 +14,7 @@
 #include "app/alarmsound.h"
 #include "app/apptitle.h"
 #include "app/repeatrounds.h"
+#include "app/roundpulse.h"
 #include "app/slotaccess.h"
 #include "app/slotsound.h"
 #include "app/soundsettings.h"
@@ -163,6 +164,28 @@ bool SlotRings(const TTimerSlot& slot) {
     return slot.Counting && slot.Remaining <= 0;
 }
 
+bool SlotPulses(const TTimerSlot& slot) {
+    return SlotRings(slot) || slot.Pulsing;
+}
+
+bool EndRoundPulseBy(TTimerSlot& slot, std::chrono::nanoseconds now) {
+    if (!slot.Pulsing)
+        return false;
+    if (now < slot.PulseEnd)
+        return true;
+    slot.Pulsing = false;
+    DrawSlotFace(slot);
+    return false;
+}
+
+std::optional<std::chrono::nanoseconds> FirstRoundPulseEnd() {
+    std::optional<std::chrono::nanoseconds> first;
+    for (int32_t i = 0; i < SlotCount; ++i)
+        if (Slots[i].Pulsing && (!first || Slots[i].PulseEnd < *first))
+            first = Slots[i].PulseEnd;
+    return first;
+}
+
 std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds) {
     char text[48];
     if (hours != 0 && minutes == 0 && seconds == 0)
@@ -242,6 +265,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     ReadyAlarmSound(slot);
     slot.AlarmFired = false;
     slot.RanOutWhileClosed = false;
+    slot.Pulsing = false;
     if (command != scExtend)
         slot.LastCommand = command;
     DrawSlotFace(slot);
@@ -292,21 +316,30 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 }
 
 // A repeating slot past its deadline goes on to the round counting now, however many
-// deadlines it slept through, and sounds its alarm once for them.
+// deadlines it slept through, and sounds its alarm once for them; its face pulses for as
+// long as that one play lasts from now, with sound on or muted.
 void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
                                       slot.SetSeconds);
     const TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
     slot.Round = next.Number;
     slot.Deadline = next.Deadline;
-    slot.SetLabel->SetCaption(SetLineText(slot));
+    const std::string sound = SlotAlarmSound(slot);
     if (!SoundMuted())
-        SoundRoundEnd(SlotAlarmSound(slot));
+        SoundRoundEnd(sound);
+    slot.SetLabel->SetCaption(SetLineText(slot));
+    ShowRoundNotice(slot);
+    slot.Pulsing = true;
+    slot.PulseEnd = now + RoundPulseLength(sound);
+    if (Host().WakeBlinkTimer) // before the tick draws the face: the pulse as it is now
+        Host().WakeBlinkTimer();
 }
 
 void CountDown(TTimerSlot& slot) {
     const std::chrono::nanoseconds now = Clock().Now();
-    if (slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline)
+    const bool roundEnds =
+        slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline;
+    if (roundEnds)
         EndRound(slot, now);
     const std::chrono::nanoseconds left = slot.Deadline - now;
     slot.Remaining = SecondsLeft(left);
@@ -329,7 +362,10 @@ void CountDown(TTimerSlot& slot) {
     }
     ShowSeconds(slot, slot.Remaining);
     UpdateDigitColours(slot, slot.Remaining < 0);
-    TellTimeLeft(slot);
+    if (roundEnds)
+        TellSlotState(slot); // the new round, however little the time left moved
+    else
+        TellTimeLeft(slot);
     ReadyAlarmSound(slot);
     if (alarmDue)
         RaiseAlarm(slot);
@@ -339,7 +375,9 @@ void DrawSlotFace(TTimerSlot& slot) {
     slot.RingingFrame = {};
     if (slot.Face.Width == 0)
         return; // no picture until the layout binds one
-    DrawClockFace({slot.Face, slot.Remaining, slot.Counting, slot.HandPoints, slot.ClockImage});
+    // A round's pulse shows the face of a ringing timer, with no time left.
+    DrawClockFace({slot.Face, slot.Pulsing ? 0 : slot.Remaining, slot.Counting, slot.HandPoints,
+                   slot.ClockImage});
 }
 
 void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick) {

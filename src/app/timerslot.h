@@ -8,7 +8,10 @@
 //
 // A repeating slot (Repeats) never rings on: each time it runs out it sounds its alarm once
 // and counts its set time again from that deadline (repeatrounds.h), Round telling which
-// round counts. Reset ends the repeat; Pause and Resume keep it.
+// round counts. Reset ends the repeat; Pause and Resume keep it. From the tick that ends a
+// round its face pulses for one play of the alarm (roundpulse.h), drawn as a ringing face
+// is, with no time left; the first blink tick at or after the play's end draws the next
+// round counting, and any command ends the pulse at once.
 //
 // scExtend gives a timer one more minute and keeps its state, but that a ringing one is
 // silenced and counts down the minute from now: a running one's deadline moves a minute
@@ -28,6 +31,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "face/clockface.h"
@@ -101,6 +105,9 @@ struct TTimerSlot {
     int32_t Round = 1; // the round a repeating slot counts, 1 until its first deadline
     // The base name of the slot's own alarm sound; empty: the window's (slotsound.h).
     std::string Sound;
+    // While the face pulses for a round's end: when the pulse ends, on the platform clock.
+    bool Pulsing = false;
+    std::chrono::nanoseconds PulseEnd{0};
 };
 
 constexpr int32_t kSlotCapacity = 5;
@@ -127,6 +134,16 @@ TTimerSlot& SlotOf(const QObject* control);
 
 // Counting with no time left: the alarm has been raised and the slot counts on.
 bool SlotRings(const TTimerSlot& slot);
+
+// The face pulses as a ringing one does: the slot rings, or a round has just ended.
+bool SlotPulses(const TTimerSlot& slot);
+
+// The blink timer's look at a round's pulse: one whose play is over at now ends, and the
+// face is drawn counting the round. Answers whether the slot pulses still.
+bool EndRoundPulseBy(TTimerSlot& slot, std::chrono::nanoseconds now);
+
+// The earliest end of a round's pulse among the slots in use; nothing while none pulses so.
+std::optional<std::chrono::nanoseconds> FirstRoundPulseEnd();
 
 // The set time in words: "1 hr", "01:30:00", "25 min", "02:30", "5 sec" or "nothing".
 std::string SetTimeWords(int32_t hours, int32_t minutes, int32_t seconds);

@@ -53,12 +53,15 @@ bool Counts(const std::string& state) {
     return state == "running" || state == "ringing";
 }
 
-// The state of timer number among timers; "stopped" for one not in use.
-std::string StateOf(const std::vector<TServiceTimer>& timers, int32_t number) {
+// Timer number among timers; a stopped one that does not repeat for one not in use.
+TServiceTimer TimerOf(const std::vector<TServiceTimer>& timers, int32_t number) {
     for (const TServiceTimer& timer : timers)
         if (timer.Number == number)
-            return timer.State;
-    return "stopped";
+            return timer;
+    TServiceTimer unused;
+    unused.Number = number;
+    unused.State = "stopped";
+    return unused;
 }
 
 } // namespace
@@ -66,14 +69,19 @@ std::string StateOf(const std::vector<TServiceTimer>& timers, int32_t number) {
 void TTimerBusObject::Watch(const std::vector<TServiceTimer>& timers) {
     if (last_) {
         for (int32_t number = 1; number <= kMostTimers; ++number) {
-            const std::string before = StateOf(*last_, number);
-            const std::string now = StateOf(timers, number);
+            const TServiceTimer was = TimerOf(*last_, number);
+            const TServiceTimer is = TimerOf(timers, number);
+            const std::string& before = was.State;
+            const std::string& now = is.State;
             if (!Counts(before) && Counts(now))
                 emit Started(number);
             if (Counts(before) && !Counts(now))
                 emit Stopped(number);
             if (before != "ringing" && now == "ringing")
                 emit Rang(number);
+            // A round further on while it counted on; a new run starts again from round 1.
+            if (Counts(before) && Counts(now) && was.Round > 0 && is.Round > was.Round)
+                emit RoundEnded(number, is.Round - 1);
         }
     }
     last_ = timers;

@@ -12,6 +12,8 @@
 //   Started(i number)  began counting down (run or resume)
 //   Stopped(i number)  stopped counting (pause, reset, or removed)
 //   Rang(i number)     its time ran out and its alarm rings
+//   RoundEnded(i timer, i round)  a repeating timer's round ended and the next one counts
+//                      (after a wake-up that passed several deadlines, once, for the last)
 // A time that does not read or a timer that does not exist gets the error
 // org.freedesktop.DBus.Error.InvalidArgs, a command the timer refuses in its state
 // example.tarnbell.Tarnbell.Error.Refused, each with the reason; nothing changes then.
@@ -48,6 +50,7 @@ struct TServiceTimer {
     int32_t Left = 0;
     int32_t Set = 0;
     std::string Note;
+    int32_t Round = 0; // the round a repeating timer counts, 0 for others; not in List's record
 };
 
 // The record List marshals, (isiis).
@@ -89,6 +92,7 @@ class TTimerBusObject : public QObject, protected QDBusContext {
     void Started(int number);
     void Stopped(int number);
     void Rang(int number);
+    void RoundEnded(int timer, int round);
 
   public slots:
     int Start(const QString& time, const QString& note);

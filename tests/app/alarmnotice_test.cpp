@@ -11,6 +11,7 @@
 #include "app/panel.h"
 #include "app/slotactions.h"
 #include "app/slotlist.h"
+#include "app/timercommands.h"
 #include "support/fake_notifications.h"
 #include "support/private_bus.h"
 #include "window_fixture.h"
@@ -89,6 +90,46 @@ TEST_P(AlarmNoticeTextTest, NamesTheTimerItsSetTimeAndWhenItRang) {
 INSTANTIATE_TEST_SUITE_P(Texts, AlarmNoticeTextTest, ::testing::ValuesIn(kNoticeTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct RoundTextCase {
+    const char* name;
+    int32_t index;
+    const char* note;
+    int32_t hours, minutes, seconds;
+    int32_t endedRound;
+    const char* summary;
+    const char* body;
+};
+
+const RoundTextCase kRoundTexts[] = {
+    {"note_names_the_timer", 0, "Tea", 0, 0, 3, 2, "Tea: round 2 ended",
+     "Set for 3 sec, round 3 began at 16:20"},
+    {"unwritten_note_gives_its_number", 1, "???", 0, 25, 0, 1, "Timer 2: round 1 ended",
+     "Set for 25 min, round 2 began at 16:20"},
+    {"empty_note_gives_its_number", 4, "", 1, 30, 0, 41, "Timer 5: round 41 ended",
+     "Set for 01:30:00, round 42 began at 16:20"},
+};
+
+class RoundNoticeTextTest : public ::testing::TestWithParam<RoundTextCase> {};
+
+// A round's end is no alarm that waits for the user: the notice names the round that ended,
+// does not stay, and offers only to show the window or to end the repeat.
+TEST_P(RoundNoticeTextTest, NamesTheTimerAndTheRoundThatEnded) {
+    const RoundTextCase& c = GetParam();
+    const TNotice notice = RoundNotice(c.index, c.note, c.hours, c.minutes, c.seconds, c.endedRound,
+                                       QDateTime(kToday, QTime(16, 20, 59)));
+    EXPECT_EQ(notice.Summary, c.summary);
+    EXPECT_EQ(notice.Body, c.body);
+    EXPECT_FALSE(notice.Critical);
+    ASSERT_EQ(notice.Actions.size(), 2u);
+    EXPECT_EQ(notice.Actions[0].Key, kDefaultNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Key, kResetNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Label, "Reset");
+    EXPECT_EQ(notice.DesktopEntry, "example.tarnbell.Tarnbell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RoundNoticeTextTest, ::testing::ValuesIn(kRoundTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AlarmNoticeTest : public WindowTest {
   protected:
     void SetUp() override {
@@ -113,6 +154,33 @@ TEST_F(AlarmNoticeTest, RingingTimerShowsItsNoticeUnderItsIndex) {
     EXPECT_TRUE(notice.Critical);
     Tick(1);
     EXPECT_EQ(notifier.shows.size(), 1u) << "one notice per alarm, not per tick";
+}
+
+// A repeating timer's round once ended with no notice at all: each round's end shows one
+// under the timer's index, naming the round, the next replacing it; its Reset ends the
+// repeat and takes the notice away.
+TEST_F(AlarmNoticeTest, ARoundsEndShowsItsNoticeAndItsResetEndsTheRepeat) {
+    AddTimer();
+    Slots[1].CommentLabel->SetCaption("Tea");
+    SetTime(1, 0, 0, 3);
+    ASSERT_EQ(SetTimerRepeat(1, true), TCommandAnswer::Taken);
+    ClickRun(1);
+    Tick(1, std::chrono::seconds(2));
+    EXPECT_TRUE(notifier.shows.empty()) << "nothing while it counts";
+    Tick(1);
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].first, 1);
+    EXPECT_EQ(notifier.shows[0].second.Summary, "Tea: round 1 ended");
+    EXPECT_TRUE(notifier.shows[0].second.Body.starts_with("Set for 3 sec, round 2 began at "))
+        << notifier.shows[0].second.Body;
+    Tick(1, std::chrono::seconds(3));
+    ASSERT_EQ(notifier.shows.size(), 2u);
+    EXPECT_EQ(notifier.showing.at(1).Summary, "Tea: round 2 ended");
+
+    NoticeActionInvoked(1, kResetNoticeAction);
+    EXPECT_FALSE(Slots[1].Counting);
+    EXPECT_FALSE(Slots[1].Repeats);
+    EXPECT_TRUE(notifier.showing.empty());
 }
 
 TEST_F(AlarmNoticeTest, ResetInTheWindowWithdrawsOnlyThatTimersNotice) {

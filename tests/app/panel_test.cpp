@@ -23,6 +23,13 @@ TTimerRecord Timer(int32_t index, TTimerState state, int32_t remaining, int32_t 
     return {index, state, remaining, setMinutes / 60, setMinutes % 60, 0, note};
 }
 
+// The same timer repeating, on that round.
+TTimerRecord Repeating(TTimerRecord timer, int32_t round) {
+    timer.Repeats = true;
+    timer.Round = round;
+    return timer;
+}
+
 struct ToolTipCase {
     const char* name;
     std::vector<TTimerRecord> timers;
@@ -44,6 +51,13 @@ const ToolTipCase kToolTips[] = {
      {Timer(0, Ringing, -5, 1, "Eggs"), Timer(1, Running, 59, 2, "Tea"),
       Timer(2, Stopped, 5400, 90, "Pasta")},
      "Tarnbell\n1: ringing - Eggs\n2: 0:01 left - Tea\n3: stopped at 1:30:00 - Pasta"},
+    // A repeating timer's line once told nothing of its round.
+    {"repeating_in_every_state",
+     {Repeating(Timer(0, Running, 1499, 25, "Work"), 3),
+      Repeating(Timer(1, Paused, 240, 5, "Break"), 2),
+      Repeating(Timer(2, Stopped, 60, 1, "Stretch"), 1), Timer(3, Running, 59, 2, "Tea")},
+     "Tarnbell\n1: 0:25 left, round 3 - Work\n2: 0:04 left, paused, round 2 - Break\n3: "
+     "stopped at 0:01:00, round 1 - Stretch\n4: 0:01 left - Tea"},
 };
 
 class PanelToolTipTest : public ::testing::TestWithParam<ToolTipCase> {};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/timercommands.h"
 #include "platform/accessibletexts.h"
 #include "window_fixture.h"
 
@@ -150,6 +151,20 @@ TEST_F(SlotAccessTest, TimeIsToldAtWholeMinutesThenEveryTenSeconds) {
     // The digits as one object are told with the face, and never the digit labels.
     EXPECT_EQ(Count(QAccessible::NameChanged, Slots[0].DigitBkgImage), int(expected.size()));
     EXPECT_EQ(Count(QAccessible::NameChanged, Slots[0].SecondsLabel), 0);
+}
+
+// A short round once began with nothing told: the time left stayed within one stretch of
+// the count. Each round is told as it begins, with its number.
+TEST_F(SlotAccessTest, EachRoundIsToldAsItBegins) {
+    SetTime(0, 0, 0, 5);
+    ASSERT_EQ(SetTimerRepeat(0, true), TCommandAnswer::Taken);
+    ClickRun(0);
+    events.clear();
+    for (int i = 0; i < 10; ++i)
+        Tick(0);
+    const std::vector<std::string> expected = {"5 seconds left, counting, repeating, round 2",
+                                               "5 seconds left, counting, repeating, round 3"};
+    EXPECT_EQ(Told(), expected);
 }
 
 // A tick that comes late, after the machine slept, tells of the time once for all the

@@ -6,17 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/commandanswer.h"
+#include "app/programfiles.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
 #include "app/slotkeys.h"
 #include "app/slotlist.h"
 #include "app/timercommands.h"
 #include "app/timerslot.h"
+#include "face/clockface.h"
+#include "myimage/pixelbuffer.h"
 #include "platform/sound.h"
+#include "wave_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -108,6 +113,20 @@ TEST_F(TimerRepeatTest, ShowsTheRoundOnTheSetLineAndToAScreenReader) {
     EXPECT_EQ(SlotStateWords(Slots[0]), "3 seconds left, counting, repeating, round 2");
     EXPECT_EQ(Listed().Round, 2);
     EXPECT_TRUE(Listed().Repeats);
+}
+
+// D-Bus hears a round's end from the round each timer counts, 0 for one that does not
+// repeat (timerservice.h).
+TEST_F(TimerRepeatTest, TheBusSeesTheRoundItCounts) {
+    AddTimer();
+    SetTimer(1, 0, 5, 0);
+    RunTimer(1);
+    StartRepeating();
+    TickAt(3s);
+    const std::vector<TServiceTimer> timers = TAppTimerService().List();
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_EQ(timers[0].Round, 2);
+    EXPECT_EQ(timers[1].Round, 0);
 }
 
 // Pause keeps the repeat and the round; the rounds after a resume follow from it.
@@ -221,6 +240,132 @@ TEST_F(TimerRepeatTest, TheMenuItemIsCheckedWhileTheTimerRepeats) {
     auto [again, checked] = item();
     ASSERT_NE(checked, nullptr);
     EXPECT_TRUE(checked->isChecked());
+}
+
+// ---- The face's pulse at a round's end ----
+
+class RoundPulseTest : public TimerRepeatTest {
+  protected:
+    void SetUp() override {
+        TimerRepeatTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("tarnbell-pulse-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        kept = AppDir;
+        AppDir = dir.string() + "/";
+        WriteWave(dir / "alarm01.wav", 1300);
+        WriteWave(dir / "alarm02.wav", 1700);
+    }
+    void TearDown() override {
+        AppDir = kept;
+        std::filesystem::remove_all(dir);
+        TimerRepeatTest::TearDown();
+    }
+
+    // Whether slot 0's face is, pixel for pixel, a fresh drawing of a face counting with
+    // that time left, at the blink level as it is now (a ringing face: remaining 0).
+    static bool FaceShows(int32_t remaining) {
+        const myimage::TPixelBuffer& face = Slots[0].Face;
+        myimage::TPixelBuffer fresh;
+        myimage::CreatePixelBuffer24(fresh, face.Width, face.Height);
+        THandPoints hand{};
+        DrawClockFace({fresh, remaining, true, hand, nullptr});
+        bool same = true;
+        for (int32_t y = 0; y < face.Height && same; ++y)
+            for (int32_t x = 0; x < face.Width && same; ++x)
+                same = myimage::ReadPixel(face, x, y) == myimage::ReadPixel(fresh, x, y);
+        myimage::FreePixelBuffer(fresh);
+        return same;
+    }
+
+    // A blink tick at that time from the start: answers whether it drew the ringing face.
+    bool BlinkAt(std::chrono::nanoseconds sinceStart) {
+        clock.now = start + sinceStart;
+        const int32_t level = BlinkLevel;
+        form->T_BlinkTimerTimer();
+        const int32_t stepped = BlinkLevel;
+        BlinkLevel = level; // the level the tick drew at
+        const bool ringing = FaceShows(0);
+        BlinkLevel = stepped;
+        return ringing;
+    }
+
+    std::filesystem::path dir;
+    std::string kept;
+};
+
+struct PulseCase {
+    const char* name;
+    bool muted;
+    const char* sound;
+    std::chrono::milliseconds play; // of the sound heard, or with none that of alarm01
+};
+
+class RoundPulseCases : public RoundPulseTest, public ::testing::WithParamInterface<PulseCase> {};
+
+// A round's end once went straight to the next round's face: it must pulse as a ringing face
+// does for one play of the alarm, muted as long, then count the next round.
+TEST_P(RoundPulseCases, TheFacePulsesForOnePlayThenCountsTheNextRound) {
+    const PulseCase& c = GetParam();
+    AlarmSoundName = c.sound;
+    form->MI_SoundMute->setChecked(c.muted);
+    StartRepeating();
+    BlinkLevel = 100;
+    form->T_BlinkTimerTimer(); // nothing rings: the blink timer rests
+    ASSERT_FALSE(form->T_Blink->Enabled());
+
+    TickAt(3s);
+    EXPECT_TRUE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(form->T_Blink->Running()) << "the round's end wakes the pulse";
+    EXPECT_EQ(Slots[0].Remaining, 3);
+    EXPECT_TRUE(FaceShows(0)) << "the tick draws the ringing face";
+    EXPECT_TRUE(BlinkAt(3s + 40ms));
+    TickAt(4s);
+    EXPECT_TRUE(FaceShows(0)) << "the next second's tick too";
+    EXPECT_TRUE(BlinkAt(3s + c.play - 1ms));
+    EXPECT_TRUE(SlotPulses(Slots[0]));
+
+    EXPECT_FALSE(BlinkAt(3s + c.play));
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(FaceShows(2)) << "the next round counting";
+    EXPECT_EQ(Slots[0].Round, 2);
+    form->T_BlinkTimerTimer();
+    EXPECT_FALSE(form->T_Blink->Enabled()) << "the pulse over, the blink timer rests";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, RoundPulseCases,
+                         ::testing::Values(PulseCase{"SoundOn", false, "alarm02", 1700ms},
+                                           PulseCase{"Muted", true, "", 1300ms}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The blink timer sleeps through the rests of the pulse; the tick that ends a round's pulse
+// must come on time, the first of the forty-millisecond frames at or after the play's end.
+TEST_F(RoundPulseTest, TheBlinkTimerWakesForThePulsesEnd) {
+    StartRepeating();
+    TickAt(3s); // the play of alarm01 ends at 4.3 s
+    clock.now = start + 4200ms;
+    BlinkLevel = 110; // going up into the rest at full red: nine ticks alike
+    BlinkStep = 1;
+    form->T_Blink->SetEnabled(false);
+    form->T_Blink->SetEnabled(true);
+    form->BlinkTimerTick();
+    EXPECT_EQ(form->T_Blink->CurrentPeriod(), 120);
+    clock.now += 120ms;
+    form->BlinkTimerTick();
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(FaceShows(Slots[0].Remaining));
+}
+
+// Any command ends the pulse: a paused face shows its time at once.
+TEST_F(RoundPulseTest, APauseEndsThePulse) {
+    StartRepeating();
+    TickAt(3s);
+    ASSERT_TRUE(SlotPulses(Slots[0]));
+    ASSERT_EQ(PauseTimer(0), TCommandAnswer::Taken);
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_FALSE(FaceShows(0));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ class TSignalListener : public QObject {
 
   public:
     explicit TSignalListener(QDBusConnection connection) {
-        for (const char* name : {"Started", "Stopped", "Rang"})
+        for (const char* name : {"Started", "Stopped", "Rang", "RoundEnded"})
             listening =
                 listening && connection.connect("", kTimerServicePath, kTimerServiceInterface, name,
                                                 this, SLOT(Take(QDBusMessage)));
@@ -71,8 +71,10 @@ class TSignalListener : public QObject {
 
   public slots:
     void Take(const QDBusMessage& message) {
-        heard.push_back(message.member().toStdString() + " " +
-                        std::to_string(message.arguments().value(0).toInt()));
+        std::string signal = message.member().toStdString();
+        for (const QVariant& argument : message.arguments())
+            signal += " " + std::to_string(argument.toInt());
+        heard.push_back(signal);
     }
 };
 
@@ -188,6 +190,32 @@ TEST_F(TimerServiceTest, SignalsSayWhatTheTimersDid) {
     const std::vector<std::string> expected{"Started 2", "Stopped 1", "Rang 2",
                                             "Started 1", "Stopped 1", "Stopped 2",
                                             "Started 1", "Rang 1",    "Stopped 1"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= expected.size(); }, 10000));
+    EXPECT_EQ(listener.heard, expected);
+}
+
+// A repeating timer's round is one signal with the round that ended; a late wake-up that
+// passed several deadlines, one for the last. A pause, a new run from round 1 or the repeat
+// turned off ends no round, and Rang is never sent for one.
+TEST_F(TimerServiceTest, RoundEndedSaysWhichRoundEnded) {
+    TSignalListener listener(callerBus_);
+    ASSERT_TRUE(listener.listening);
+    using TRow = std::vector<TServiceTimer>;
+    const TRow steps[] = {
+        {{1, "running", 3, 3, "", 1}, {2, "running", 90, 90, ""}},
+        {{1, "running", 1, 3, "", 1}, {2, "running", 89, 90, ""}},
+        {{1, "running", 3, 3, "", 2}, {2, "running", 88, 90, ""}}, // RoundEnded 1 1
+        {{1, "running", 2, 3, "", 5}, {2, "running", 87, 90, ""}}, // RoundEnded 1 4
+        {{1, "paused", 2, 3, "", 5}, {2, "running", 86, 90, ""}},  // Stopped 1
+        {{1, "stopped", 3, 3, "", 0}, {2, "running", 85, 90, ""}},
+        {{1, "running", 3, 3, "", 1}, {2, "running", 84, 90, ""}}, // Started 1
+        {{1, "running", 2, 3, "", 0}, {2, "running", 83, 90, ""}},
+        {{1, "ringing", 0, 3, "", 0}, {2, "running", 82, 90, ""}}, // Rang 1
+    };
+    for (const TRow& timers : steps)
+        object_->Watch(timers);
+    const std::vector<std::string> expected{"RoundEnded 1 1", "RoundEnded 1 4", "Stopped 1",
+                                            "Started 1", "Rang 1"};
     EXPECT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= expected.size(); }, 10000));
     EXPECT_EQ(listener.heard, expected);
 }

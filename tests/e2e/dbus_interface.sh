@@ -5,6 +5,8 @@
 # Stopped(1) is heard, a second Pause is refused with the
 # program's own error, as is Restart of a paused timer, a timer not in use and a time that
 # does not read get InvalidArgs, AddMinute gives the paused timer a minute more;
+# StartRepeating("2s", "Eggs") answers timer 2, whose first two rounds end with
+# RoundEnded(2, 1) and RoundEnded(2, 2) and never a Rang(2);
 # the object's introspection has the methods and signals of the interface's XML in the tree.
 #   dbus_interface.sh PATH_TO_TARNBELL
 set -euo pipefail
@@ -53,6 +55,16 @@ call List | grep -Eq "^\(\[\(1, 'paused', 11[0-9], 120, 'Tea'\)\],\)$" || fail "
 call AddMinute 1 >/dev/null || fail "AddMinute 1 was refused"
 call List | grep -Eq "^\(\[\(1, 'paused', 17[0-9], 120, 'Tea'\)\],\)$" || fail "List after AddMinute answered: $(call List)"
 
+# round_heard TIMER ROUND: the monitor heard RoundEnded with those two numbers.
+round_heard() {
+  grep -A2 'member=RoundEnded$' "$work/monitor.log" | tr -s ' \n' ' ' | grep -q "int32 $1 int32 $2 "
+}
+[ "$(call StartRepeating 2s Eggs)" = "(2,)" ] || fail "StartRepeating answered: $(call List)"
+wait_for round_heard 2 1 || fail "no RoundEnded(2, 1) was heard: $(cat "$work/monitor.log")"
+wait_for round_heard 2 2 || fail "no RoundEnded(2, 2) was heard: $(cat "$work/monitor.log")"
+! grep -A1 'member=Rang$' "$work/monitor.log" | grep -q 'int32 2$' || fail "a round's end was heard as Rang(2)"
+call Reset 2 >/dev/null || fail "Reset 2 was refused"
+
 # Every method and signal of the XML in the tree is offered, with arguments of the same types and
 # directions (Qt leaves the names of what a method answers out).
 methods() { grep -Eo '<(method|signal) name="[^"]*"|type="[^"]*"|direction="[^"]*"'; }
@@ -61,4 +73,4 @@ interface=$(gdbus introspect --session --xml --dest example.tarnbell.Tarnbell \
   sed -n '/<interface name="example.tarnbell.Tarnbell">/,/<\/interface>/p' | methods)
 tree=$(methods <"$e2e_dir/../../resources/example.tarnbell.Tarnbell.xml")
 [ "$interface" = "$tree" ] || fail "the object offers: $interface"
-echo "e2e: gdbus started, listed and paused a timer, and refusals came back as errors"
+echo "e2e: gdbus started, listed and paused a timer, refusals came back as errors, and a repeating timer's rounds were heard"

@@ -3,10 +3,12 @@
 
     screen_reader.py PID
 
-Expects four timers as screen_reader.sh leaves them: 1 stopped at 5:00 "Tea", 2 paused with
-1:05 left "Soup", 3 paused with 3:00 left and no note, 4 paused with 12 s left "Eggs". Reads
-their objects, runs 2 and 4 through their Run buttons' actions, listens while 4 rings, then
-pauses 2 and resets 4. Exits non-zero with the reason on the first thing heard wrong.
+Expects five timers as screen_reader.sh leaves them: 1 stopped at 5:00 "Tea", 2 paused with
+1:05 left "Soup", 3 paused with 3:00 left and no note, 4 paused with 12 s left "Eggs", 5
+stopped at 0:03 "Laps", repeating. Reads their objects, runs 2 and 4 through their Run
+buttons' actions, listens while 4 rings, then pauses 2 and resets 4; runs 5 and listens to
+two of its rounds, then resets it. Exits non-zero with the reason on the first thing heard
+wrong.
 """
 import re
 import sys
@@ -71,7 +73,8 @@ def timer(number, note):
             panel_objects = [c for c in o if c is not None and showing(c)]
     if panel_objects is None:
         raise LookupError(f"no panel holds the note of {of}; heard {summary()}")
-    digits = [c for c in panel_objects if c.getRoleName() == "label" and "was set for" not in c.name][0]
+    digits = [c for c in panel_objects
+              if c.getRoleName() == "label" and "was set for" not in c.name and " · round " not in c.name][0]
     button = [c for c in panel_objects if c.getRoleName() == "push button" and "Note" not in c.name][0]
     note_button = find("push button", f"Note of {of}")
     return face, digits, button, note_button
@@ -119,11 +122,11 @@ def steps():
     """The test, a generator that yields the seconds to listen before its next step."""
     global app
     app = None
-    while app is None or not any(n == "Timer 4: Eggs" for _, n, _ in objects()):
+    while app is None or not any(n == "Timer 5: Laps" for _, n, _ in objects()):
         yield 0.5
         app = application()
         if time.monotonic() - started > 90:
-            raise AssertionError("no Tarnbell with four timers on the AT-SPI bus")
+            raise AssertionError("no Tarnbell with five timers on the AT-SPI bus")
 
     tea = timer(1, "Tea")
     soup = timer(2, "Soup")
@@ -193,6 +196,25 @@ def steps():
     notification.clear_cache()
     if showing(notification):
         raise AssertionError("the alarm's notification still shows after the reset")
+
+    # The repeating timer: its round is in its face's description, told as each begins,
+    # and on the line under its Run button as a label a reader reaches.
+    laps = timer(5, "Laps")
+    expect("face 5", description(laps[0]), r"stopped, 3 seconds set, repeating, round 1")
+    find("label", "3 sec · round 1")
+    press(laps[2])
+    deadline = time.monotonic() + 40
+    said = lambda: [e[4] for e in events("object:property-change:accessible-description", "Timer 5: Laps")]
+    while "3 seconds left, counting, repeating, round 3" not in said():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timer 5's third round was not told: {said()}")
+        yield 0.5
+    if "3 seconds left, counting, repeating, round 2" not in said():
+        raise AssertionError(f"timer 5's second round was not told: {said()}")
+    find("label", "3 sec · round 3")
+    press(laps[2])  # the Run button of a counting timer pauses it
+    yield 1
+    expect("face 5 paused", description(laps[0]), r"paused, \d seconds?( left)?, repeating, round 3")
 
     # The digit labels are no objects of their own, nor is each of their changes told.
     loose = [e for e in heard if re.fullmatch(r"\d\d|:", e[3])]
