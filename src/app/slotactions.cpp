@@ -8,6 +8,7 @@
 #include "app/slotaccess.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
+#include "app/timersequence.h"
 #include "layout/ladder.h"
 
 namespace {
@@ -135,9 +136,19 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
         [index] { AddMinute(index); });
     QAction* repeat = menu->addAction(QCoreApplication::translate("SlotActions", "Rep&eat"));
     repeat->setCheckable(true);
-    repeat->setChecked(slot.Repeats);
+    repeat->setChecked(Slots[SpanOf(index).Last].Repeats); // a sequence's repeat is its last's
     QObject::connect(repeat, &QAction::triggered, menu.get(),
                      [index](bool checked) { SetTimerRepeat(index, checked); });
+    if (index + 1 < SlotCount) {
+        //: A check item of a timer's context menu: when it runs out, the timer numbered %1,
+        //: the next one to its right, starts.
+        QAction* link = menu->addAction(
+            QCoreApplication::translate("SlotActions", "T&hen start timer %1").arg(index + 2));
+        link->setCheckable(true);
+        link->setChecked(slot.Linked);
+        QObject::connect(link, &QAction::triggered, menu.get(),
+                         [index](bool checked) { SetTimerLink(index, checked); });
+    }
     menu->addSeparator();
     add(QCoreApplication::translate("SlotActions", "&Set Time…"), !slot.Counting,
         [index] { AskSlotTime(index, ""); });

@@ -55,7 +55,8 @@ TCommandAnswer ChooseTime(int32_t index, const TRecentTime& time, bool run);
 // Whether the menu offers times to run: not while the timer counts down a run.
 bool CanChooseTime(const TTimerSlot& slot);
 
-// The context menu of slot index: the Run button's command, "Restart", "+1 min", "Set
+// The context menu of slot index: the Run button's command, "Restart", "+1 min", "Repeat",
+// "Then start timer N" (but on the last timer), "Set
 // Time…", "Clear", "Note…", then the recent times and the presets, each of which sets the
 // time and runs it; a command the timer would refuse is disabled.
 // The menu belongs to parent, the window.
