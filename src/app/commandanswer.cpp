@@ -54,13 +54,21 @@ TServiceAnswer OnBusTimer(int32_t number, TCommandAnswer answer) {
     }
 }
 
+// "3", "2/4" with a limit of rounds, "-" for a timer in nothing that repeats.
+std::string RoundField(const TTimerRecord& timer) {
+    if (!timer.Repeats)
+        return "-";
+    return std::to_string(timer.Round) +
+           (timer.Rounds > 0 ? "/" + std::to_string(timer.Rounds) : std::string());
+}
+
 } // namespace
 
 std::string ListLine(const TTimerRecord& timer) {
     return std::to_string(timer.Index + 1) + "\t" + StateName(timer.State) + "\t" +
            Clock(timer.Remaining) + "\t" +
            Clock(timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds) + "\t" +
-           timer.Note + "\t" + (timer.Repeats ? std::to_string(timer.Round) : "-") + "\n";
+           timer.Note + "\t" + RoundField(timer) + "\t" + (timer.Linked ? "then" : "-") + "\n";
 }
 
 TInstanceReply CarryOut(const TCommandLine& command) {
@@ -68,6 +76,21 @@ TInstanceReply CarryOut(const TCommandLine& command) {
     switch (command.Action) {
     case caStart: {
         int32_t started = 0;
+        if (!command.Then.empty() || command.Rounds > 0) {
+            std::vector<TSequenceStart> timers{
+                {command.Hours, command.Minutes, command.Seconds, command.Note}};
+            for (const TTimerStart& t : command.Then)
+                timers.push_back({t.Hours, t.Minutes, t.Seconds, t.Note});
+            const TCommandAnswer answer =
+                StartSequence(timers, command.Repeat, command.Rounds, started);
+            if (answer == TCommandAnswer::Full)
+                return Refusal(command, "no " + std::to_string(timers.size()) +
+                                            " timers side by side are free (stopped at 0:00, or "
+                                            "room for new ones at the end of the row)");
+            if (answer != TCommandAnswer::Taken)
+                return Refusal(command, AnswerText(answer));
+            return {};
+        }
         const TCommandAnswer answer = StartFreeTimer(
             command.Hours, command.Minutes, command.Seconds, command.Note, started, command.Repeat);
         if (answer == TCommandAnswer::Full)

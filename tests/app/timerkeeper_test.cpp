@@ -42,10 +42,16 @@ const TWallTime kClosed = TWallTime(sys_days(year(2026) / 12 / 16)) + hours(5);
 TKeptSlot Kept(TKeptState state, int32_t minutes, int32_t pausedLeft = 0,
                seconds deadlineAfterClose = {}, std::string note = "???") {
     const bool counting = state == TKeptState::Running || state == TKeptState::Ringing;
-    return {state,          0,
-            minutes,        0,
-            pausedLeft,     counting ? kClosed + deadlineAfterClose : TWallTime{},
-            std::move(note)};
+    return {state,
+            0,
+            minutes,
+            0,
+            pausedLeft,
+            counting ? kClosed + deadlineAfterClose : TWallTime{},
+            std::move(note),
+            false,
+            1,
+            {}};
 }
 
 class KeepTest : public WindowTest {
@@ -462,8 +468,9 @@ TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
     MakeRing(0, 30);
     Tick(0, seconds(5));
     form->MI_TimerAddClick();
-    EXPECT_EQ(File()[0],
-              (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???"}));
+    EXPECT_EQ(
+        File()[0],
+        (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???", false, 1, {}}));
 }
 
 // One more minute moves the deadline the file keeps, and the timer comes back with it.
@@ -473,8 +480,9 @@ TEST_F(KeepTest, OneMoreMinuteIsKeptAsTheMovedDeadline) {
     ClickRun(0);
     Tick(0, seconds(10));
     ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken);
-    EXPECT_EQ(File()[0],
-              (TKeptSlot{TKeptState::Running, 0, 25, 0, 0, kClosed + minutes(26), "???"}));
+    EXPECT_EQ(
+        File()[0],
+        (TKeptSlot{TKeptState::Running, 0, 25, 0, 0, kClosed + minutes(26), "???", false, 1, {}}));
     Restart(seconds(90));
     EXPECT_EQ(Digits(0), "00:24:20");
     EXPECT_EQ(Slots[0].SetLabel->Caption(), "25 min was set for");
@@ -482,8 +490,16 @@ TEST_F(KeepTest, OneMoreMinuteIsKeptAsTheMovedDeadline) {
     MakeRing(0, 30);
     Tick(0, seconds(5));
     ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken); // a minute from now, 135 s after the run
-    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running, 0, 0, 30, 0,
-                                    kClosed + seconds(135) + minutes(1), "???"}));
+    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running,
+                                    0,
+                                    0,
+                                    30,
+                                    0,
+                                    kClosed + seconds(135) + minutes(1),
+                                    "???",
+                                    false,
+                                    1,
+                                    {}}));
 }
 
 // ---- Deadlines far off ----
@@ -534,7 +550,7 @@ class FarDeadlineTest : public KeepTest, public ::testing::WithParamInterface<Fa
 
 TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
     const FarDeadlineCase& c = GetParam();
-    Put(FormatTimers({{c.state, 1, 0, 0, 0, c.deadline, "Tea"}}));
+    Put(FormatTimers({{c.state, 1, 0, 0, 0, c.deadline, "Tea", false, 1, {}}}));
     Start();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Digits(0), c.digits);
@@ -553,8 +569,16 @@ TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
             << body;
     }
     SaveTimers();
-    const TKeptSlot saved{
-        c.rings ? TKeptState::Ringing : TKeptState::Running, 1, 0, 0, 0, c.kept, "Tea"};
+    const TKeptSlot saved{c.rings ? TKeptState::Ringing : TKeptState::Running,
+                          1,
+                          0,
+                          0,
+                          0,
+                          c.kept,
+                          "Tea",
+                          false,
+                          1,
+                          {}};
     EXPECT_EQ(File(), std::vector<TKeptSlot>{saved});
 
     Restart(minutes(1));
