@@ -40,6 +40,9 @@ class TAppTimerService final : public TTimerService {
   public:
     TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
                          bool repeats) override;
+    TServiceAnswer StartSequence(const std::vector<std::string>& times,
+                                 const std::vector<std::string>& notes, int32_t rounds,
+                                 int32_t& number) override;
     TServiceAnswer Pause(int32_t number) override;
     TServiceAnswer Resume(int32_t number) override;
     TServiceAnswer Reset(int32_t number) override;

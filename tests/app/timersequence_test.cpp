@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commandanswer.h"
 #include "app/linkmarks.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
@@ -288,6 +289,59 @@ TEST_F(TimerSequenceTest, TheMenuItemAndTheKeyLinkATimerToTheNext) {
     EXPECT_FALSE(LinkMarkShown(0));
     EXPECT_TRUE(SlotKeyPress(*form, 0, key));
     EXPECT_TRUE(Slots[0].Linked);
+}
+
+TEST_F(TimerSequenceTest, TheBusStartsASequence) {
+    TAppTimerService bus;
+    int32_t number = 0;
+    ASSERT_EQ(bus.StartSequence({"25m", "5m"}, {"Work", "Break"}, 4, number).Kind,
+              TServiceAnswer::Done);
+    EXPECT_EQ(number, 1);
+    EXPECT_TRUE(Slots[0].Linked);
+    EXPECT_EQ(Slots[1].Rounds, 4);
+    EXPECT_EQ(Slots[1].CommentLabel->Caption(), "Break");
+    ASSERT_EQ(bus.StartSequence({"1m", "1m"}, {}, -1, number).Kind, TServiceAnswer::Done);
+    EXPECT_EQ(number, 3);
+    EXPECT_TRUE(Slots[3].Repeats);
+    EXPECT_EQ(Slots[3].Rounds, 0);
+    struct Case {
+        std::vector<std::string> times;
+        std::vector<std::string> notes;
+        int32_t rounds;
+        TServiceAnswer::TKind kind;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{}, {}, 0, TServiceAnswer::InvalidArgs, "A sequence holds 1 to 5 timers."},
+        {{"1", "1", "1", "1", "1", "1"},
+         {},
+         0,
+         TServiceAnswer::InvalidArgs,
+         "A sequence holds 1 to 5 timers."},
+        {{"1m", "2m"},
+         {"a"},
+         0,
+         TServiceAnswer::InvalidArgs,
+         "Give a note for each time, or none."},
+        {{"1m"},
+         {},
+         -2,
+         TServiceAnswer::InvalidArgs,
+         "rounds: 0 runs the sequence once, N > 0 N rounds, -1 without end."},
+        {{"1m", "0"}, {}, 0, TServiceAnswer::InvalidArgs, "A timer cannot start at 0:00."},
+        {{"1m", "2m"},
+         {},
+         0,
+         TServiceAnswer::Refused,
+         "No 2 timers side by side are free (stopped at 0:00, or room for new ones at the end of "
+         "the row)."},
+    };
+    for (const Case& c : cases) {
+        const TServiceAnswer answer = bus.StartSequence(c.times, c.notes, c.rounds, number);
+        EXPECT_EQ(answer.Kind, c.kind) << c.why;
+        EXPECT_EQ(answer.Why, c.why);
+    }
+    EXPECT_EQ(SlotCount, 4);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 # Stopped(1) is heard, a second Pause is refused with the
 # program's own error, as is Restart of a paused timer, a timer not in use and a time that
 # does not read get InvalidArgs, AddMinute gives the paused timer a minute more;
+# StartSequence starts a sequence on the next two timers, the first linked to the second;
 # the object's introspection has the methods and signals of the interface's XML in the tree.
 #   dbus_interface.sh PATH_TO_TARNBELL
 set -euo pipefail
@@ -52,6 +53,13 @@ refused Start later '' org.freedesktop.DBus.Error.InvalidArgs
 call List | grep -Eq "^\(\[\(1, 'paused', 11[0-9], 120, 'Tea'\)\],\)$" || fail "a refusal changed the timers: $(call List)"
 call AddMinute 1 >/dev/null || fail "AddMinute 1 was refused"
 call List | grep -Eq "^\(\[\(1, 'paused', 17[0-9], 120, 'Tea'\)\],\)$" || fail "List after AddMinute answered: $(call List)"
+
+[ "$(call StartSequence "['3m', '2m']" "['A', 'B']" 2)" = "(2,)" ] ||
+  fail "StartSequence answered: $(call List)"
+call List | grep -Eq "\(2, 'running', 1[78][0-9], 180, 'A'\), \(3, 'stopped', 120, 120, 'B'\)\],\)$" ||
+  fail "List after StartSequence answered: $(call List)"
+"$work/tarnbell" --list | grep -q "^2	running	.*	A	1/2	then$" || fail "--list showed: $("$work/tarnbell" --list)"
+refused StartSequence "['1m']" "['a', 'b']" 0 org.freedesktop.DBus.Error.InvalidArgs
 
 # Every method and signal of the XML in the tree is offered, with arguments of the same types and
 # directions (Qt leaves the names of what a method answers out).
