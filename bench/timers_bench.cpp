@@ -14,11 +14,11 @@ using namespace std::chrono;
 std::vector<TKeptSlot> FiveTimers() {
     const TWallTime deadline = TWallTime(sys_days(year(2026) / 12 / 16)) + hours(5);
     return {
-        {TKeptState::Running, 0, 25, 0, 0, deadline, "Tea"},
-        {TKeptState::Paused, 1, 0, 0, 1520, {}, "Bread"},
-        {TKeptState::Stopped, 0, 5, 0, 0, {}, "???"},
-        {TKeptState::Ringing, 0, 0, 30, 0, deadline - minutes(3), "Eggs"},
-        {TKeptState::Stopped, 5, 0, 0, 0, {}, "Laundry \\ 18 chars"},
+        {TKeptState::Running, 0, 25, 0, 0, deadline, "Tea", false, 1, {}},
+        {TKeptState::Paused, 1, 0, 0, 1520, {}, "Bread", false, 1, {}},
+        {TKeptState::Stopped, 0, 5, 0, 0, {}, "???", false, 1, {}},
+        {TKeptState::Ringing, 0, 0, 30, 0, deadline - minutes(3), "Eggs", false, 1, {}},
+        {TKeptState::Stopped, 5, 0, 0, 0, {}, "Laundry \\ 18 chars", false, 1, {}},
     };
 }
 

@@ -91,6 +91,12 @@ void EndStep(TTimerSlot& slot, std::chrono::nanoseconds now) {
     const TSequenceShape shape = ShapeOf(span);
     const TSequenceSpot at = SequenceAt(
         shape, {IndexOfSlot(slot) - span.First, Slots[span.Last].Round, slot.Deadline}, now);
+    // The sound first, before the timers change and are drawn: it is heard on the dot. A
+    // sequence that ended on the way rings for good on its last timer, with the alarm's
+    // loop: no round's end before it.
+    const bool endsNow = !FollowsOn(shape, at) && now >= at.Deadline;
+    if (!endsNow && !SoundMuted())
+        SoundRoundEnd();
     TTimerSlot& next = Slots[span.First + at.Step];
     if (&next != &slot) {
         BackToSetTime(slot);
@@ -99,11 +105,6 @@ void EndStep(TTimerSlot& slot, std::chrono::nanoseconds now) {
         next.Deadline = at.Deadline;
     }
     SetSequenceRound(next, at.Round);
-    // A sequence that ended on the way rings for good on its last timer, with the alarm's
-    // loop: no round's end before it.
-    const bool endsNow = !FollowsOn(shape, at) && now >= at.Deadline;
-    if (!endsNow && !SoundMuted())
-        SoundRoundEnd();
     if (&next != &slot)
         CountDown(next);
     SaveTimers();
