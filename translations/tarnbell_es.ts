@@ -341,6 +341,16 @@
         <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
         <translation>%1, repitiendo, ronda %2</translation>
     </message>
+    <message>
+        <source>%1, repeating, round %2 of %3</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3 of 4&quot;; the rounds may be those of the sequence the timer is in.</extracomment>
+        <translation>%1, repitiendo, ronda %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, followed by timer %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 25 minutes set, followed by timer 2&quot;.</extracomment>
+        <translation>%1, seguido del temporizador %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -387,6 +397,11 @@
     <message>
         <source>Rep&amp;eat</source>
         <translation>Rep&amp;etir</translation>
+    </message>
+    <message>
+        <source>T&amp;hen start timer %1</source>
+        <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
+        <translation>&amp;Después iniciar el temporizador %1</translation>
     </message>
 </context>
 <context>
@@ -679,6 +694,11 @@
         <source>%1 · round %2</source>
         <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
         <translation>%1 · ronda %2</translation>
+    </message>
+    <message>
+        <source>%1 · round %2/%3</source>
+        <extracomment>The line under the Run button of a timer that repeats a number of rounds, alone or in a sequence; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now, %3 the rounds it counts in all. About twenty letters fit.</extracomment>
+        <translation>%1 · ronda %2/%3</translation>
     </message>
 </context>
 <context>
