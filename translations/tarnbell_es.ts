@@ -403,6 +403,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>&amp;Después iniciar el temporizador %1</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Rondas que repite el temporizador %1 antes de sonar del todo (0: sin fin):</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>R&amp;ondas…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

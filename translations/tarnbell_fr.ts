@@ -403,6 +403,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>Ensuite, lancer le &amp;minuteur %1</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Tours que le minuteur %1 répète avant de sonner pour de bon (0 : sans fin) :</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>T&amp;ours…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

@@ -403,6 +403,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>Poi avvia il ti&amp;mer %1</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Giri</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Giri che il timer %1 ripete prima di suonare per sempre (0: senza fine):</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>&amp;Giri…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

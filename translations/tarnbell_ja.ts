@@ -400,6 +400,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>続けてタイマー %1 を開始(&amp;H)</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>タイマー %1 を繰り返す回数（その後は鳴り続けます。0: 無制限）:</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>回数(&amp;O)…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

@@ -406,6 +406,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>Potem uruchom &amp;minutnik %1</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rundy</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Rundy, które powtarza minutnik %1, zanim zadzwoni na dobre (0: bez końca):</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>R&amp;undy…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

@@ -403,6 +403,19 @@
         <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
         <translation>&amp;Depois iniciar o timer %1</translation>
     </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Rodadas que o timer %1 repete antes de tocar de vez (0: sem fim):</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>R&amp;odadas…</translation>
+    </message>
 </context>
 <context>
     <name>SoundSettings</name>

@@ -82,7 +82,7 @@ const char* AnswerSource(TCommandAnswer answer) {
     case TCommandAnswer::NoNextTimer:
         return "The last timer has no timer after it!";
     case TCommandAnswer::BadRounds:
-        return "A timer repeats at least one round!";
+        return "The rounds are counted from 0 (no end) up!";
     }
     return "";
 }
@@ -212,7 +212,7 @@ TCommandAnswer SetTimerLink(int32_t index, bool linked) {
 TCommandAnswer SetTimerRounds(int32_t index, int32_t rounds) {
     if (!Exists(index))
         return TCommandAnswer::NoSuchTimer;
-    if (rounds < 1)
+    if (rounds < 0)
         return TCommandAnswer::BadRounds;
     TTimerSlot& last = Slots[SpanOf(index).Last];
     last.Rounds = rounds;

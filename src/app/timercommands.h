@@ -48,7 +48,7 @@ enum class TCommandAnswer : uint8_t {
     NotFinished, // a restart of a timer that is still running or paused
     NoMoreTime,  // one more minute for a timer with 99:59:59 left
     NoNextTimer, // a link from the last timer of the row
-    BadRounds,   // a limit of rounds below 1
+    BadRounds,   // a limit of rounds below 0
 };
 
 // Why a command was refused, in a sentence; empty for Taken. In English, as the command
@@ -100,7 +100,7 @@ TCommandAnswer SetTimerRepeat(int32_t index, bool repeats);
 TCommandAnswer SetTimerLink(int32_t index, bool linked);
 
 // Makes the timer (in a sequence: its last timer) repeat that many rounds, then ring for
-// good; rounds >= 1.
+// good; 0 repeats it without end.
 TCommandAnswer SetTimerRounds(int32_t index, int32_t rounds);
 
 // The timers in use, in the row's order.

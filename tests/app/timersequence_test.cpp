@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,7 @@ TEST_F(TimerSequenceTest, TheLastTimerHasNoLink) {
     AddTimer();
     EXPECT_EQ(SetTimerLink(1, true), TCommandAnswer::NoNextTimer);
     EXPECT_EQ(SetTimerLink(0, true), TCommandAnswer::Taken);
-    EXPECT_EQ(SetTimerRounds(0, 0), TCommandAnswer::BadRounds);
+    EXPECT_EQ(SetTimerRounds(0, -1), TCommandAnswer::BadRounds);
 }
 
 // The repeat of a timer that is linked goes to the sequence's last timer, which the Repeat
@@ -289,6 +290,38 @@ TEST_F(TimerSequenceTest, TheMenuItemAndTheKeyLinkATimerToTheNext) {
     EXPECT_FALSE(LinkMarkShown(0));
     EXPECT_TRUE(SlotKeyPress(*form, 0, key));
     EXPECT_TRUE(Slots[0].Linked);
+}
+
+// "Rounds…" asks for the rounds of the sequence's repeat and sets them on its last timer.
+TEST_F(TimerSequenceTest, TheRoundsItemSetsTheLimitOfTheSequence) {
+    AddTimer();
+    SetTimerLink(0, true);
+    std::vector<int32_t> asked;
+    std::optional<int32_t> answer = 4;
+    const TRoundsAsker before =
+        ReplaceRoundsAsker([&](QWidget&, int32_t index, int32_t rounds) -> std::optional<int32_t> {
+            asked.push_back(index * 100 + rounds);
+            return answer;
+        });
+    const auto trigger = [this] {
+        auto menu = MakeSlotMenu(*form, 0);
+        for (QAction* action : menu->actions())
+            if (action->text() == "R&ounds…")
+                action->trigger();
+    };
+    trigger();
+    EXPECT_TRUE(Slots[1].Repeats);
+    EXPECT_EQ(Slots[1].Rounds, 4);
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "nothing · round 1/4");
+    answer = std::nullopt; // cancelled: nothing changes
+    trigger();
+    EXPECT_EQ(Slots[1].Rounds, 4);
+    answer = 0; // no end
+    trigger();
+    EXPECT_TRUE(Slots[1].Repeats);
+    EXPECT_EQ(Slots[1].Rounds, 0);
+    EXPECT_EQ(asked, (std::vector<int32_t>{0, 4, 4}));
+    ReplaceRoundsAsker(before);
 }
 
 TEST_F(TimerSequenceTest, TheBusStartsASequence) {
