@@ -274,9 +274,9 @@ std::string HelpText(const std::string& program) {
                        "Up to five countdown timers side by side, each set by dragging the hand "
                        "round a clock face.\nWith a command, the running copy carries it out; "
                        "TIME reads as \"25\" (minutes),\n\"1:30\", \"90m\" or \"1h 5m "
-                       "10s\"; timers are counted from 1. Each \"then\" starts the next timer of "
-                       "a\nsequence, which "
-                       "counts from the moment the one before runs out.\n\nOptions:\n";
+                       "10s\"; timers are counted from 1.\nEach \"then\" starts the next "
+                       "timer of a sequence, which counts from the moment\nthe one before runs "
+                       "out.\n\nOptions:\n";
     for (const TProgramOption* option : kProgramOptions) {
         std::string names = *option->Short ? std::string("-") + option->Short + ", " : "    ";
         names += std::string("--") + option->Long;
