@@ -241,8 +241,9 @@ TEST_F(RecentTimesTest, MenuOffersRecentTimesNewestFirstThenThePresetsNotListed)
     std::vector<bool> separators;
     for (const QAction* action : menu->actions())
         separators.push_back(action->isSeparator());
-    // Run, Restart, +1 min, Repeat | Set Time…, Clear | Note… | three recent | nine presets
-    std::vector<bool> expected = {false, false, false, false, true,
+    // Run, Restart, +1 min, Repeat, Rounds… | Set Time…, Clear | Note… | three recent | nine
+    // presets
+    std::vector<bool> expected = {false, false, false, false, false, true,
                                   false, false, true,  false, true};
     expected.insert(expected.end(), 3, false);
     expected.push_back(true);
