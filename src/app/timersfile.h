@@ -71,8 +71,9 @@ struct TKeptSlot {
     TWallTime Deadline{};   // running and ringing timers only
     std::string Note;
     bool Repeats = false;
-    int32_t Round = 1;   // of a repeating timer, 1 and up
-    std::string Sound;   // the file name of the timer's own alarm sound; empty: the window's
+    int32_t Round = 1; // of a repeating timer, 1 and up
+    std::string Sound; // the file name of the timer's own alarm sound; empty: the window's
+
     int32_t Rounds = 0;  // of a repeating timer: the rounds asked, Round up to it; 0 no limit
     bool Linked = false; // followed by the next timer
     friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
