@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ void CheckSlot(const TKeptSlot& slot) {
         Expect(slot.PausedLeft >= 1 && slot.PausedLeft <= set);
     if (slot.State == TKeptState::Running || slot.State == TKeptState::Ringing)
         Expect(set > 0 && slot.Deadline >= kEarliestDeadline && slot.Deadline <= kLatestDeadline);
+    Expect(slot.Round >= 1 && slot.Rounds >= 0 && (slot.Rounds == 0 || slot.Round <= slot.Rounds));
+    Expect(!(slot.Linked && slot.Repeats)); // a sequence repeats by its last timer
+    Expect(slot.Sound.size() <= kMaxSoundNameLength && slot.Sound.find('/') == std::string::npos);
 }
 
 } // namespace
@@ -39,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(!timers.empty() && timers.size() <= 5);
     for (const TKeptSlot& slot : timers)
         CheckSlot(slot);
+    Expect(!timers.back().Linked); // the last timer has none after it
     // What the program writes of them it reads again, and writes the same way.
     const std::string written = FormatTimers(timers);
     const std::vector<TKeptSlot> again = ParseTimers(written);

@@ -365,6 +365,16 @@
         <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 5 minutes set, alarm sound alarm03&quot;; %2 is the file name of the timer&apos;s own alarm sound.</extracomment>
         <translation>%1、アラーム音 %2</translation>
     </message>
+    <message>
+        <source>%1, repeating, round %2 of %3</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3 of 4&quot;; the rounds may be those of the sequence the timer is in.</extracomment>
+        <translation>%1、繰り返し、%3回中%2回目</translation>
+    </message>
+    <message>
+        <source>%1, followed by timer %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 25 minutes set, followed by timer 2&quot;.</extracomment>
+        <translation>%1、次はタイマー %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -411,6 +421,24 @@
     <message>
         <source>Rep&amp;eat</source>
         <translation>繰り返す(&amp;E)</translation>
+    </message>
+    <message>
+        <source>T&amp;hen start timer %1</source>
+        <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
+        <translation>続けてタイマー %1 を開始(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>タイマー %1 を繰り返す回数（その後は鳴り続けます。0: 無制限）:</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>回数(&amp;O)…</translation>
     </message>
 </context>
 <context>
@@ -712,6 +740,11 @@
         <source>%1 · round %2</source>
         <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
         <translation>%1・%2回目</translation>
+    </message>
+    <message>
+        <source>%1 · round %2/%3</source>
+        <extracomment>The line under the Run button of a timer that repeats a number of rounds, alone or in a sequence; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now, %3 the rounds it counts in all. About twenty letters fit.</extracomment>
+        <translation>%1・%2/%3回目</translation>
     </message>
 </context>
 <context>

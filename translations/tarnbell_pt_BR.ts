@@ -368,6 +368,16 @@
         <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 5 minutes set, alarm sound alarm03&quot;; %2 is the file name of the timer&apos;s own alarm sound.</extracomment>
         <translation>%1, som de alarme %2</translation>
     </message>
+    <message>
+        <source>%1, repeating, round %2 of %3</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3 of 4&quot;; the rounds may be those of the sequence the timer is in.</extracomment>
+        <translation>%1, repetindo, rodada %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, followed by timer %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;stopped, 25 minutes set, followed by timer 2&quot;.</extracomment>
+        <translation>%1, seguido pelo timer %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -414,6 +424,24 @@
     <message>
         <source>Rep&amp;eat</source>
         <translation>Rep&amp;etir</translation>
+    </message>
+    <message>
+        <source>T&amp;hen start timer %1</source>
+        <extracomment>A check item of a timer&apos;s context menu: when it runs out, the timer numbered %1, the next one to its right, starts.</extracomment>
+        <translation>&amp;Depois iniciar o timer %1</translation>
+    </message>
+    <message>
+        <source>Rounds</source>
+        <translation>Rodadas</translation>
+    </message>
+    <message>
+        <source>Rounds that timer %1 repeats, then rings for good (0: no end):</source>
+        <extracomment>The rounds box&apos;s question; %1 is the timer&apos;s number.</extracomment>
+        <translation>Rodadas que o timer %1 repete antes de tocar de vez (0: sem fim):</translation>
+    </message>
+    <message>
+        <source>R&amp;ounds…</source>
+        <translation>R&amp;odadas…</translation>
     </message>
 </context>
 <context>
@@ -722,6 +750,11 @@
         <source>%1 · round %2</source>
         <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
         <translation>%1 · rodada %2</translation>
+    </message>
+    <message>
+        <source>%1 · round %2/%3</source>
+        <extracomment>The line under the Run button of a timer that repeats a number of rounds, alone or in a sequence; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now, %3 the rounds it counts in all. About twenty letters fit.</extracomment>
+        <translation>%1 · rodada %2/%3</translation>
     </message>
 </context>
 <context>

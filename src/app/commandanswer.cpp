@@ -1,5 +1,6 @@
 #include "app/commandanswer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -54,13 +55,21 @@ TServiceAnswer OnBusTimer(int32_t number, TCommandAnswer answer) {
     }
 }
 
+// "3", "2/4" with a limit of rounds, "-" for a timer in nothing that repeats.
+std::string RoundField(const TTimerRecord& timer) {
+    if (!timer.Repeats)
+        return "-";
+    return std::to_string(timer.Round) +
+           (timer.Rounds > 0 ? "/" + std::to_string(timer.Rounds) : std::string());
+}
+
 } // namespace
 
 std::string ListLine(const TTimerRecord& timer) {
     return std::to_string(timer.Index + 1) + "\t" + StateName(timer.State) + "\t" +
            Clock(timer.Remaining) + "\t" +
            Clock(timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds) + "\t" +
-           timer.Note + "\t" + (timer.Repeats ? std::to_string(timer.Round) : "-") + "\n";
+           timer.Note + "\t" + RoundField(timer) + "\t" + (timer.Linked ? "then" : "-") + "\n";
 }
 
 TInstanceReply CarryOut(const TCommandLine& command) {
@@ -68,6 +77,21 @@ TInstanceReply CarryOut(const TCommandLine& command) {
     switch (command.Action) {
     case caStart: {
         int32_t started = 0;
+        if (!command.Then.empty() || command.Rounds > 0) {
+            std::vector<TSequenceStart> timers{
+                {command.Hours, command.Minutes, command.Seconds, command.Note}};
+            for (const TTimerStart& t : command.Then)
+                timers.push_back({t.Hours, t.Minutes, t.Seconds, t.Note});
+            const TCommandAnswer answer =
+                StartSequence(timers, command.Repeat, command.Rounds, started);
+            if (answer == TCommandAnswer::Full)
+                return Refusal(command, "no " + std::to_string(timers.size()) +
+                                            " timers side by side are free (stopped at 0:00, or "
+                                            "room for new ones at the end of the row)");
+            if (answer != TCommandAnswer::Taken)
+                return Refusal(command, AnswerText(answer));
+            return {};
+        }
         const TCommandAnswer answer = StartFreeTimer(
             command.Hours, command.Minutes, command.Seconds, command.Note, started, command.Repeat);
         if (answer == TCommandAnswer::Full)
@@ -127,6 +151,41 @@ TServiceAnswer TAppTimerService::Start(const std::string& time, const std::strin
     if (answer == TCommandAnswer::Full)
         return {TServiceAnswer::Refused,
                 "No timer is free: all five are in use and none is stopped at 0:00."};
+    if (answer != TCommandAnswer::Taken)
+        return {TServiceAnswer::InvalidArgs, AnswerText(answer)};
+    number = index + 1;
+    return {};
+}
+
+TServiceAnswer TAppTimerService::StartSequence(const std::vector<std::string>& times,
+                                               const std::vector<std::string>& notes,
+                                               int32_t rounds, int32_t& number) {
+    if (times.empty() || times.size() > size_t(kMostStartedTimers))
+        return {TServiceAnswer::InvalidArgs,
+                "A sequence holds 1 to " + std::to_string(kMostStartedTimers) + " timers."};
+    if (!notes.empty() && notes.size() != times.size())
+        return {TServiceAnswer::InvalidArgs, "Give a note for each time, or none."};
+    if (rounds < -1)
+        return {TServiceAnswer::InvalidArgs,
+                "rounds: 0 runs the sequence once, N > 0 N rounds, -1 without end."};
+    std::vector<TSequenceStart> timers;
+    for (size_t i = 0; i < times.size(); ++i) {
+        const TTimeReading reading = ReadTypedTime(times[i]);
+        if (!reading.Time)
+            return {TServiceAnswer::InvalidArgs,
+                    "Cannot read the time '" + OneLine(times[i].substr(0, kLongestTypedTime)) +
+                        "': " + reading.Words};
+        timers.push_back({reading.Time->Hours, reading.Time->Minutes, reading.Time->Seconds,
+                          notes.empty() ? std::string() : OneLine(notes[i])});
+    }
+    int32_t index = 0;
+    const TCommandAnswer answer = ::StartSequence(timers, rounds == -1, std::max(rounds, 0), index);
+    if (answer == TCommandAnswer::NothingToRun)
+        return {TServiceAnswer::InvalidArgs, "A timer cannot start at 0:00."};
+    if (answer == TCommandAnswer::Full)
+        return {TServiceAnswer::Refused, "No " + std::to_string(timers.size()) +
+                                             " timers side by side are free (stopped at 0:00, or "
+                                             "room for new ones at the end of the row)."};
     if (answer != TCommandAnswer::Taken)
         return {TServiceAnswer::InvalidArgs, AnswerText(answer)};
     number = index + 1;

@@ -4,11 +4,14 @@
 // an exit status (0 done, 1 refused by the timers, 2 a line that cannot be taken).
 //
 // --list prints one line per timer in use, its fields separated by tabs:
-//   NUMBER  STATE  LEFT  SET  NOTE  ROUND
+//   NUMBER  STATE  LEFT  SET  NOTE  ROUND  LINK
 // NUMBER from 1 as the window counts them; STATE stopped, running, paused or ringing; LEFT
 // the time left as H:MM:SS, with "-" before the time since the alarm; SET the set time as
-// H:MM:SS; NOTE the note under the face; ROUND the round a repeating timer counts, "-" for
-// one that does not repeat (last, so that scripts reading the first five read on as before).
+// H:MM:SS; NOTE the note under the face; ROUND the round a repeating timer counts, or the
+// round of the repeating sequence it is in, as "2/4" where a limit of rounds is set, "-"
+// for one in nothing that repeats; LINK "then" for a timer followed by the next, "-" for
+// the others (the last two after the five that scripts read, so that they read on as
+// before).
 #pragma once
 
 #include <string>
@@ -37,6 +40,9 @@ class TAppTimerService final : public TTimerService {
   public:
     TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
                          bool repeats) override;
+    TServiceAnswer StartSequence(const std::vector<std::string>& times,
+                                 const std::vector<std::string>& notes, int32_t rounds,
+                                 int32_t& number) override;
     TServiceAnswer Pause(int32_t number) override;
     TServiceAnswer Resume(int32_t number) override;
     TServiceAnswer Reset(int32_t number) override;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "app/apptitle.h"
@@ -50,11 +51,14 @@ constexpr TProgramOption kRestartOption{"", "restart", "N", "run timer N again f
 constexpr TProgramOption kAddMinuteOption{"", "add-minute", "N", "give timer N one more minute"};
 constexpr TProgramOption kRepeatOption{"", "repeat", "",
                                        "with a start: the timer repeats, round after round"};
+constexpr TProgramOption kRoundsOption{
+    "", "rounds", "N", "with a start: the last timer repeats N rounds, then rings for good"};
 constexpr TProgramOption kHelpOption{"h", "help", "", "show this help and leave"};
 constexpr TProgramOption kVersionOption{"v", "version", "", "show the version and leave"};
 constexpr const TProgramOption* kProgramOptions[] = {
-    &kStartOption,   &kListOption,      &kPauseOption,  &kResumeOption, &kResetOption,
-    &kRestartOption, &kAddMinuteOption, &kRepeatOption, &kHelpOption,   &kVersionOption,
+    &kStartOption,  &kListOption,    &kPauseOption,     &kResumeOption,
+    &kResetOption,  &kRestartOption, &kAddMinuteOption, &kRepeatOption,
+    &kRoundsOption, &kHelpOption,    &kVersionOption,
 };
 
 // The commands for a timer and the actions they are read as.
@@ -130,6 +134,48 @@ TCommandLine WithTime(TCommandLine command, const QString& text, const QStringLi
     return command;
 }
 
+constexpr const char* kThen = "then";
+
+// A start's words, TIME [NOTE...] then TIME [NOTE...] ...: the first timer on command, the
+// others in Then.
+TCommandLine WithTimes(TCommandLine command, const QStringList& words) {
+    std::vector<QStringList> parts(1);
+    for (const QString& word : words) {
+        if (word == kThen)
+            parts.emplace_back();
+        else
+            parts.back().append(word);
+    }
+    for (const QStringList& part : parts)
+        if (part.isEmpty())
+            return Refused(command, "Each 'then' goes between two timers: TIME [NOTE...] then "
+                                    "TIME [NOTE...].");
+    if (int32_t(parts.size()) > kMostStartedTimers)
+        return Refused(command, "One start starts at most " + std::to_string(kMostStartedTimers) +
+                                    " timers.");
+    command = WithTime(command, parts[0][0], parts[0].mid(1));
+    for (size_t i = 1; i < parts.size() && command.Action == caStart; ++i) {
+        const TCommandLine next = WithTime(command, parts[i][0], parts[i].mid(1));
+        if (next.Action != caStart)
+            return next;
+        command.Then.push_back({next.Hours, next.Minutes, next.Seconds, next.Note});
+    }
+    return command;
+}
+
+// --rounds N: N from 1 to the largest int32_t.
+TCommandLine WithRounds(TCommandLine command, const QString& text) {
+    bool number = !text.isEmpty() && text.size() <= 10;
+    for (const QChar c : text)
+        number = number && c >= '0' && c <= '9';
+    const qint64 rounds = number ? text.toLongLong() : 0;
+    if (rounds < 1 || rounds > INT32_MAX)
+        return Refused(command, "--rounds takes a number of rounds, 1 or more, not '" +
+                                    Local(text.left(int(kLongestTypedTime))) + "'.");
+    command.Rounds = int32_t(rounds);
+    return command;
+}
+
 TCommandLine WithTimer(TCommandLine command, TCommandAction action, const QString& text) {
     bool number = !text.isEmpty() && text.size() <= 2;
     for (const QChar c : text)
@@ -185,6 +231,13 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     const bool starts = given ? given->Action == caStart : !words.isEmpty();
     if (command.Repeat && !answered && !starts)
         return Refused(command, "--repeat goes with a start: give a TIME.");
+    if (parser.isSet(kRoundsOption.Long) && !answered) {
+        if (!starts)
+            return Refused(command, "--rounds goes with a start: give a TIME.");
+        command = WithRounds(command, parser.value(kRoundsOption.Long));
+        if (command.Action == caRefuse)
+            return command;
+    }
     const bool takesWords = !answered && (!given || given->Action == caStart);
     if (!words.isEmpty() && !takesWords)
         return Refused(command, "Unexpected argument '" + Local(words[0]) + "'.");
@@ -193,13 +246,13 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     } else if (parser.isSet(kVersionOption.Long)) {
         command.Action = caVersion;
     } else if (given && given->Action == caStart) {
-        return WithTime(command, parser.value(kStartOption.Long), words);
+        return WithTimes(command, QStringList{parser.value(kStartOption.Long)} + words);
     } else if (given && given->Action == caList) {
         command.Action = caList;
     } else if (given) {
         return WithTimer(command, given->Action, parser.value(given->Option->Long));
     } else if (!words.isEmpty()) {
-        return WithTime(command, words[0], words.mid(1));
+        return WithTimes(command, words);
     }
     return command;
 }
@@ -217,11 +270,13 @@ std::string OneLine(std::string text) {
 
 std::string HelpText(const std::string& program) {
     std::string text = "Usage: " + program + " [OPTION]\n  or:  " + program +
-                       " [--start] TIME [NOTE...]\n"
+                       " [--start] TIME [NOTE...] [then TIME [NOTE...]]... [--rounds N]\n"
                        "Up to five countdown timers side by side, each set by dragging the hand "
                        "round a clock face.\nWith a command, the running copy carries it out; "
                        "TIME reads as \"25\" (minutes),\n\"1:30\", \"90m\" or \"1h 5m "
-                       "10s\"; timers are counted from 1.\n\nOptions:\n";
+                       "10s\"; timers are counted from 1.\nEach \"then\" starts the next "
+                       "timer of a sequence, which counts from the moment\nthe one before runs "
+                       "out.\n\nOptions:\n";
     for (const TProgramOption* option : kProgramOptions) {
         std::string names = *option->Short ? std::string("-") + option->Short + ", " : "    ";
         names += std::string("--") + option->Long;

@@ -8,6 +8,13 @@
 //   tarnbell TIME [NOTE...]          start the first free timer at TIME with NOTE
 //   tarnbell --start TIME [NOTE...]  the same
 //   ... --repeat                     with either: the timer repeats (timerslot.h)
+//   tarnbell TIME [NOTE...] then TIME [NOTE...] ...
+//                                    a sequence: each "then" starts the next timer's time
+//                                    and note, on free timers side by side, each followed
+//                                    by the next (timersequence.h); with --repeat the last
+//                                    repeats, the sequence starting over
+//   ... --rounds N                   with a start: the last timer repeats N rounds (of the
+//                                    whole sequence), then rings for good
 //   tarnbell --list                  the timers in use, one a line
 //   tarnbell --pause N, --resume N, --reset N, --restart N, --add-minute N
 //                                    timer N, counted from 1 as the window does
@@ -40,6 +47,18 @@ bool IsTimerCommand(TCommandAction action);
 // Whether the action only asks something of a running copy and never starts one.
 bool OnlyAsks(TCommandAction action);
 
+// One timer that a start's "then" adds.
+struct TTimerStart {
+    int32_t Hours = 0;
+    int32_t Minutes = 0;
+    int32_t Seconds = 0;
+    std::string Note;
+    bool operator==(const TTimerStart&) const = default;
+};
+
+// The most timers one start starts: as many as the window holds.
+inline constexpr int32_t kMostStartedTimers = 5;
+
 struct TCommandLine {
     TCommandAction Action = caRun;
     std::string Program; // the name it was started by, without its directory
@@ -47,9 +66,11 @@ struct TCommandLine {
     int32_t Hours = 0;   // the time of caStart, 0:00:01 .. 99:59:59
     int32_t Minutes = 0;
     int32_t Seconds = 0;
-    std::string Note;    // of caStart; empty leaves the timer's note as it is
-    bool Repeat = false; // of caStart
-    int32_t Timer = 0;   // of caPause ... caAddMinute: 1 .. 5
+    std::string Note;              // of caStart; empty leaves the timer's note as it is
+    bool Repeat = false;           // of caStart
+    std::vector<TTimerStart> Then; // of caStart: the timers that follow the first, in order
+    int32_t Rounds = 0;            // of caStart: the last timer's rounds; 0 no limit
+    int32_t Timer = 0;             // of caPause ... caAddMinute: 1 .. 5
 };
 
 // Exit status of a refused command line, as the shell's own tools use it for bad usage.

@@ -18,6 +18,7 @@
 #include "app/apptitle.h"
 #include "app/comment.h"
 #include "app/handsetting.h"
+#include "app/linkmarks.h"
 #include "app/maker.h"
 #include "app/panel.h"
 #include "app/programfiles.h"
@@ -212,6 +213,7 @@ void TF_Main::FormCreate() {
             CreateSlotControls(*this, n);
     }
     SetUpKeyboard(*this);
+    MakeLinkMarks(*P_Form);
 
     dotSheetLoading_.join();
     if (dotSheetError_)

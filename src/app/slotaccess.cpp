@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/timersequence.h"
 #include "platform/accessibletexts.h"
 
 namespace {
@@ -104,11 +105,23 @@ std::string SlotStateWords(const TTimerSlot& slot) {
         words = QCoreApplication::translate("SlotAccess", "stopped, %1 set").arg(time);
     else
         words = QCoreApplication::translate("SlotAccess", "stopped, nothing set");
-    if (slot.Repeats)
+    if (ShownRounds(slot) > 0)
+        //: Told after the timer's state, as in "4 min 10 s left, counting, repeating, round 3
+        //: of 4"; the rounds may be those of the sequence the timer is in.
+        words = QCoreApplication::translate("SlotAccess", "%1, repeating, round %2 of %3")
+                    .arg(words)
+                    .arg(ShownRound(slot))
+                    .arg(ShownRounds(slot));
+    else if (ShownRound(slot) > 0)
         //: Told after the timer's state, as in "4 min 10 s left, counting, repeating, round 3".
         words = QCoreApplication::translate("SlotAccess", "%1, repeating, round %2")
                     .arg(words)
-                    .arg(slot.Round);
+                    .arg(ShownRound(slot));
+    if (const int32_t index = IndexOfSlot(slot); slot.Linked && index + 1 < SlotCount)
+        //: Told after the timer's state, as in "stopped, 25 minutes set, followed by timer 2".
+        words = QCoreApplication::translate("SlotAccess", "%1, followed by timer %2")
+                    .arg(words)
+                    .arg(index + 2);
     if (!slot.Sound.empty())
         //: Told after the timer's state, as in "stopped, 5 minutes set, alarm sound alarm03";
         //: %2 is the file name of the timer's own alarm sound.

@@ -1,5 +1,7 @@
 #include "app/slotactions.h"
 
+#include <QInputDialog>
+
 #include <algorithm>
 
 #include "app/comment.h"
@@ -9,6 +11,7 @@
 #include "app/slotsound.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
+#include "app/timersequence.h"
 #include "layout/ladder.h"
 
 namespace {
@@ -22,6 +25,26 @@ int32_t DigitsTime(const TTimerSlot& slot) {
     return ParseStoredInteger(slot.HoursLabel->Caption()) * 3600 +
            ParseStoredInteger(slot.MinutesLabel->Caption()) * 60 +
            ParseStoredInteger(slot.SecondsLabel->Caption());
+}
+
+TRoundsAsker& RoundsAsker() {
+    static TRoundsAsker asker;
+    return asker;
+}
+
+// The most rounds the box offers: more than a day of one-minute rounds.
+constexpr int32_t kMostAskedRounds = 9999;
+
+std::optional<int32_t> AskRounds(QWidget& parent, int32_t index, int32_t rounds) {
+    bool ok = false;
+    const int32_t asked = QInputDialog::getInt(
+        &parent, QCoreApplication::translate("SlotActions", "Rounds"),
+        //: The rounds box's question; %1 is the timer's number.
+        QCoreApplication::translate(
+            "SlotActions", "Rounds that timer %1 repeats, then rings for good (0: no end):")
+            .arg(index + 1),
+        rounds, 0, kMostAskedRounds, 1, &ok);
+    return ok ? std::optional<int32_t>(asked) : std::nullopt;
 }
 
 int32_t IndexOf(const TTimerSlot& slot) {
@@ -91,6 +114,22 @@ void EditSlotNote(int32_t index) {
         SetTimerNote(index, *note);
 }
 
+void AskSlotRounds(QWidget& parent, int32_t index) {
+    const int32_t rounds = ShownRounds(Slots[index]);
+    const std::optional<int32_t> asked =
+        RoundsAsker() ? RoundsAsker()(parent, index, rounds) : AskRounds(parent, index, rounds);
+    // A dialog lets the timers tick, and a timer may be removed meanwhile.
+    if (!asked || index >= SlotCount)
+        return;
+    SetTimerRounds(index, *asked);
+}
+
+TRoundsAsker ReplaceRoundsAsker(TRoundsAsker asker) {
+    TRoundsAsker previous = std::move(RoundsAsker());
+    RoundsAsker() = std::move(asker);
+    return previous;
+}
+
 bool CanRestart(const TTimerSlot& slot) {
     if (slot.Counting)
         return SlotRings(slot);
@@ -136,9 +175,21 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
         [index] { AddMinute(index); });
     QAction* repeat = menu->addAction(QCoreApplication::translate("SlotActions", "Rep&eat"));
     repeat->setCheckable(true);
-    repeat->setChecked(slot.Repeats);
+    repeat->setChecked(Slots[SpanOf(index).Last].Repeats); // a sequence's repeat is its last's
     QObject::connect(repeat, &QAction::triggered, menu.get(),
                      [index](bool checked) { SetTimerRepeat(index, checked); });
+    add(QCoreApplication::translate("SlotActions", "R&ounds…"), true,
+        [&parent, index] { AskSlotRounds(parent, index); });
+    if (index + 1 < SlotCount) {
+        //: A check item of a timer's context menu: when it runs out, the timer numbered %1,
+        //: the next one to its right, starts.
+        QAction* link = menu->addAction(
+            QCoreApplication::translate("SlotActions", "T&hen start timer %1").arg(index + 2));
+        link->setCheckable(true);
+        link->setChecked(slot.Linked);
+        QObject::connect(link, &QAction::triggered, menu.get(),
+                         [index](bool checked) { SetTimerLink(index, checked); });
+    }
     menu->addSeparator();
     add(QCoreApplication::translate("SlotActions", "&Set Time…"), !slot.Counting,
         [index] { AskSlotTime(index, ""); });

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/recentlist.h"
@@ -43,6 +44,15 @@ void AskSlotTime(int32_t index, const std::string& typed);
 // Opens the note dialog for slot index and sets the note the user accepts.
 void EditSlotNote(int32_t index);
 
+// Asks for the rounds of slot index's repeat (of its sequence's, in one), 0 for no end, and
+// makes it repeat them; nothing when the user cancels.
+void AskSlotRounds(QWidget& parent, int32_t index);
+// The question itself, from the rounds set now (0 none): the rounds the user accepts, or
+// nothing. Tests replace it with an answer of their own.
+using TRoundsAsker =
+    std::function<std::optional<int32_t>(QWidget& parent, int32_t index, int32_t rounds)>;
+TRoundsAsker ReplaceRoundsAsker(TRoundsAsker asker);
+
 // Whether RestartTimer and AddMinute would take the slot as it is.
 bool CanRestart(const TTimerSlot& slot);
 bool CanAddMinute(const TTimerSlot& slot);
@@ -55,10 +65,10 @@ TCommandAnswer ChooseTime(int32_t index, const TRecentTime& time, bool run);
 // Whether the menu offers times to run: not while the timer counts down a run.
 bool CanChooseTime(const TTimerSlot& slot);
 
-// The context menu of slot index: the Run button's command, "Restart", "+1 min", "Set
-// Time…", "Clear", "Note…", the submenu "Alarm sound" (slotsound.h), then the recent times
-// and the presets, each of which sets the time and runs it; a command the timer would
-// refuse is disabled.
+// The context menu of slot index: the Run button's command, "Restart", "+1 min", "Repeat",
+// "Then start timer N" (but on the last timer), "Rounds…", "Set Time…", "Clear", "Note…",
+// the submenu "Alarm sound" (slotsound.h), then the recent times and the presets, each of
+// which sets the time and runs it; a command the timer would refuse is disabled.
 // The menu belongs to parent, the window.
 std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index);
 

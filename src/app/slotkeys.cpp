@@ -12,6 +12,7 @@
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
 #include "app/timercommands.h"
+#include "app/timersequence.h"
 #include "app/timerslot.h"
 #include "layout/metrics.h"
 #include "myimage/extended.h"
@@ -211,7 +212,10 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
         RestartTimer(index);
         return true;
     case Qt::Key_E: // the menu item's mnemonic: R is taken by Restart
-        SetTimerRepeat(index, !slot.Repeats);
+        SetTimerRepeat(index, !Slots[SpanOf(index).Last].Repeats);
+        return true;
+    case Qt::Key_H: // the menu item's mnemonic: T is taken by Restart
+        SetTimerLink(index, !slot.Linked);
         return true;
     default:
         break;

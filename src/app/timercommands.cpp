@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+#include "app/linkmarks.h"
 #include "app/recenttimes.h"
 #include "app/slotaccess.h"
 #include "app/slotlist.h"
 #include "app/timerkeeper.h"
+#include "app/timersequence.h"
 #include "app/timerslot.h"
 #include "layout/ladder.h"
 #include "platform/application.h"
@@ -75,6 +79,10 @@ const char* AnswerSource(TCommandAnswer answer) {
         return "The timer has not finished!";
     case TCommandAnswer::NoMoreTime:
         return "At most 99:59:59 can be left!";
+    case TCommandAnswer::NoNextTimer:
+        return "The last timer has no timer after it!";
+    case TCommandAnswer::BadRounds:
+        return "The rounds are counted from 0 (no end) up!";
     }
     return "";
 }
@@ -163,13 +171,53 @@ TCommandAnswer DropTimer(int32_t index) {
     if (Slots[index].Counting)
         return TCommandAnswer::Counting;
     HideLastSlot();
+    SetTimerLink(index - 1, false); // it led to the timer removed
     return TCommandAnswer::Taken;
 }
 
 TCommandAnswer SetTimerRepeat(int32_t index, bool repeats) {
     if (!Exists(index))
         return TCommandAnswer::NoSuchTimer;
-    SetSlotRepeats(Slots[index], repeats);
+    TTimerSlot& last = Slots[SpanOf(index).Last];
+    if (!repeats)
+        last.Rounds = 0;
+    SetSlotRepeats(last, repeats);
+    ShowSequenceLines(last);
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer SetTimerLink(int32_t index, bool linked) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    if (linked && index == SlotCount - 1)
+        return TCommandAnswer::NoNextTimer;
+    TTimerSlot& slot = Slots[index];
+    slot.Linked = linked;
+    if (linked && slot.Repeats) {
+        TTimerSlot& last = Slots[SpanOf(index).Last];
+        last.Rounds = slot.Rounds;
+        last.Repeats = true;
+        slot.Repeats = false;
+        slot.Rounds = 0;
+    }
+    ShowSequenceLines(slot);
+    if (index + 1 < SlotCount)
+        ShowSequenceLines(Slots[index + 1]);
+    TellSlotState(slot);
+    ShowLinkMarks();
+    SaveTimers();
+    return TCommandAnswer::Taken;
+}
+
+TCommandAnswer SetTimerRounds(int32_t index, int32_t rounds) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    if (rounds < 0)
+        return TCommandAnswer::BadRounds;
+    TTimerSlot& last = Slots[SpanOf(index).Last];
+    last.Rounds = rounds;
+    SetSlotRepeats(last, true);
+    ShowSequenceLines(last);
     return TCommandAnswer::Taken;
 }
 
@@ -178,7 +226,9 @@ std::vector<TTimerRecord> ListTimers() {
     for (int32_t i = 0; i < SlotCount; ++i) {
         const TTimerSlot& slot = Slots[i];
         timers.push_back({i, StateOf(slot), slot.Remaining, slot.SetHours, slot.SetMinutes,
-                          slot.SetSeconds, slot.CommentLabel->Caption(), slot.Repeats, slot.Round});
+                          slot.SetSeconds, slot.CommentLabel->Caption(), ShownRound(slot) > 0,
+                          std::max(ShownRound(slot), 1), slot.Linked && i + 1 < SlotCount,
+                          ShownRounds(slot)});
     }
     return timers;
 }
@@ -236,5 +286,65 @@ TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
         SetTimerRepeat(free, true);
     RunTimer(free);
     index = free;
+    return TCommandAnswer::Taken;
+}
+
+namespace {
+
+bool Free(int32_t index) {
+    return index >= SlotCount ||
+           (StateOf(Slots[index]) == TTimerState::Stopped && Slots[index].Remaining <= 0);
+}
+
+// The first index from which count free timers stand side by side, that no timer before
+// follows on to; -1 when there is none.
+int32_t FreeRun(int32_t count) {
+    for (int32_t first = 0; first + count <= kSlotCapacity; ++first) {
+        bool free = first <= SlotCount && (first == 0 || !Slots[first - 1].Linked);
+        for (int32_t i = first; free && i < first + count; ++i)
+            free = Free(i);
+        if (free)
+            return first;
+    }
+    return -1;
+}
+
+} // namespace
+
+TCommandAnswer StartSequence(const std::vector<TSequenceStart>& timers, bool repeats,
+                             int32_t rounds, int32_t& index) {
+    for (const TSequenceStart& t : timers) {
+        if (t.Hours < 0 || t.Hours > 99 || t.Minutes < 0 || t.Minutes > 59 || t.Seconds < 0 ||
+            t.Seconds > 59)
+            return TCommandAnswer::BadTime;
+        if (t.Hours == 0 && t.Minutes == 0 && t.Seconds == 0)
+            return TCommandAnswer::NothingToRun;
+    }
+    if (timers.empty())
+        return TCommandAnswer::NothingToRun;
+    if (rounds < 0)
+        return TCommandAnswer::BadRounds;
+    const int32_t count = int32_t(timers.size());
+    const int32_t first = count <= kSlotCapacity ? FreeRun(count) : -1;
+    if (first < 0)
+        return TCommandAnswer::Full;
+    while (SlotCount < first + count)
+        AppendTimer();
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t i = first + k;
+        const TSequenceStart& t = timers[size_t(k)];
+        SetTimer(i, t.Hours, t.Minutes, t.Seconds);
+        if (!t.Note.empty())
+            SetTimerNote(i, t.Note);
+        Slots[i].Repeats = false;
+        Slots[i].Rounds = 0;
+        SetTimerLink(i, k + 1 < count);
+    }
+    if (rounds > 0)
+        SetTimerRounds(first, rounds);
+    else if (repeats)
+        SetTimerRepeat(first, true);
+    RunTimer(first);
+    index = first;
     return TCommandAnswer::Taken;
 }

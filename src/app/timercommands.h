@@ -24,7 +24,9 @@
 //   Ringing                                 Restart, AddMinute
 //
 // Repeat is taken in every state (timerslot.h says what a repeating timer does); Reset
-// ends it.
+// ends it. So are Link and Rounds (timersequence.h says how a sequence runs), but that the
+// last timer has no timer after it to link to. In a sequence, Repeat and Rounds act on its
+// last timer, whose repeat is the sequence's.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,8 @@ enum class TCommandAnswer : uint8_t {
     NotLast,     // only the last timer of the row can be removed
     NotFinished, // a restart of a timer that is still running or paused
     NoMoreTime,  // one more minute for a timer with 99:59:59 left
+    NoNextTimer, // a link from the last timer of the row
+    BadRounds,   // a limit of rounds below 0
 };
 
 // Why a command was refused, in a sentence; empty for Taken. In English, as the command
@@ -67,7 +71,9 @@ struct TTimerRecord {
     int32_t SetSeconds = 0;
     std::string Note;
     bool Repeats = false;
-    int32_t Round = 1; // of a repeating timer
+    int32_t Round = 1;   // of a repeating timer, or of the repeating sequence it is in
+    bool Linked = false; // followed by the next timer
+    int32_t Rounds = 0;  // the limit of Round; 0 none
     bool operator==(const TTimerRecord&) const = default;
 };
 
@@ -89,6 +95,14 @@ TCommandAnswer DropTimer(int32_t index);
 // Turns a timer's repeat on or off.
 TCommandAnswer SetTimerRepeat(int32_t index, bool repeats);
 
+// Links the timer to the next one to its right, or ends the link. A repeat of the timer
+// linked goes to the last timer of its sequence, which keeps the sequence's repeat.
+TCommandAnswer SetTimerLink(int32_t index, bool linked);
+
+// Makes the timer (in a sequence: its last timer) repeat that many rounds, then ring for
+// good; 0 repeats it without end.
+TCommandAnswer SetTimerRounds(int32_t index, int32_t rounds);
+
 // The timers in use, in the row's order.
 std::vector<TTimerRecord> ListTimers();
 
@@ -107,3 +121,20 @@ TCommandAnswer AddMinute(int32_t index);
 // for 0:00) and a row with no free timer (Full), changing nothing.
 TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
                               const std::string& note, int32_t& index, bool repeats = false);
+
+// One timer of StartSequence: its time and note.
+struct TSequenceStart {
+    int32_t Hours = 0;
+    int32_t Minutes = 0;
+    int32_t Seconds = 0;
+    std::string Note;
+};
+
+// Starts a sequence of the timers given on free timers side by side - each stopped at 0:00
+// or new at the end of the row, the first not followed on from the timer before - each
+// linked to the next, the last repeating when repeats, with a limit of rounds when rounds
+// > 0 (which makes it repeat), and answers the first one's index. Refuses a time that is
+// not one (BadTime, NothingToRun), rounds below 0 (BadRounds), and a row without so many
+// free timers side by side (Full), changing nothing.
+TCommandAnswer StartSequence(const std::vector<TSequenceStart>& timers, bool repeats,
+                             int32_t rounds, int32_t& index);

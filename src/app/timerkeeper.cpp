@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/apptitle.h"
+#include "app/linkmarks.h"
 #include "app/programfiles.h"
 #include "app/repeatrounds.h"
+#include "app/sequencesteps.h"
 #include "app/slotlist.h"
 #include "app/slotsound.h"
+#include "app/timersequence.h"
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -118,6 +121,8 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
     kept.Note = slot.CommentLabel->Caption();
     kept.Repeats = slot.Repeats;
     kept.Round = slot.Round;
+    kept.Rounds = slot.Repeats ? slot.Rounds : 0;
+    kept.Linked = slot.Linked && IndexOfSlot(slot) + 1 < SlotCount;
     kept.Sound = slot.Sound;
     if (slot.Counting) {
         kept.State = slot.Remaining > 0 ? TKeptState::Running : TKeptState::Ringing;
@@ -136,6 +141,8 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     ApplySlotCommand(slot, scSet);
     slot.Repeats = kept.Repeats;
     slot.Round = kept.Round;
+    slot.Rounds = kept.Rounds;
+    slot.Linked = kept.Linked;
     slot.SetLabel->SetCaption(SetLineText(slot));
     if (kept.State == TKeptState::Stopped)
         return;
@@ -146,7 +153,9 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     slot.Round = kept.Round;
     // A repeating timer went on with the program closed: it counts the round it would be on,
     // from that round's deadline; the rounds that ended unheard give no alarm now.
-    if (kept.Repeats && kept.State == TKeptState::Running) {
+    // (CatchUpSequences has moved a sequence, and a timer of a limited number of rounds.)
+    if (kept.Repeats && kept.State == TKeptState::Running && kept.Rounds == 0 &&
+        !InSequence(slot)) {
         const TRound round = RoundAt({slot.Round, slot.Deadline}, SetTotal(kept), Clock().Now());
         slot.Round = round.Number;
         slot.Deadline = round.Deadline;
@@ -158,6 +167,38 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     CountDown(slot); // shows the time left, or raises the alarm when the deadline has passed
     if (kept.State == TKeptState::Paused)
         ApplySlotCommand(slot, scPause);
+}
+
+void CatchUpSequences(std::vector<TKeptSlot>& kept, std::chrono::system_clock::time_point now) {
+    using namespace std::chrono;
+    std::vector<bool> links;
+    for (size_t i = 0; i < kept.size(); ++i)
+        links.push_back(kept[i].Linked && i + 1 < kept.size());
+    for (int32_t i = 0; i < int32_t(kept.size()); ++i) {
+        const TSequenceSpan span = SequenceSpan(links, i);
+        TKeptSlot& last = kept[size_t(span.Last)];
+        const bool limited = last.Repeats && last.Rounds > 0;
+        // Compared in milliseconds first: a deadline centuries away does not fit in
+        // nanoseconds; one that has passed does.
+        if (kept[size_t(i)].State != TKeptState::Running || (span.First == span.Last && !limited) ||
+            kept[size_t(i)].Deadline > floor<milliseconds>(now))
+            continue;
+        TSequenceShape shape{{}, last.Repeats, last.Rounds};
+        for (int32_t k = span.First; k <= span.Last; ++k)
+            shape.Periods.push_back(SetTotal(kept[size_t(k)]));
+        const TSequenceSpot at = SequenceAt(
+            shape,
+            {i - span.First, last.Round, nanoseconds(kept[size_t(i)].Deadline.time_since_epoch())},
+            nanoseconds(now.time_since_epoch()));
+        TKeptSlot& next = kept[size_t(span.First + at.Step)];
+        kept[size_t(i)].State = TKeptState::Stopped;
+        kept[size_t(i)].Deadline = {};
+        next.State = TKeptState::Running;
+        next.PausedLeft = 0;
+        next.Deadline = TWallTime(duration_cast<milliseconds>(at.Deadline));
+        last.Round = at.Round;
+        i = std::max(i, span.First + at.Step); // a step handed over to is not moved again
+    }
 }
 
 void RestoreTimers() {
@@ -176,8 +217,12 @@ void RestoreTimers() {
         TLauncherSender* taskbar = ReplaceLauncherSender(nullptr);
         while (SlotCount < int32_t(kept->size()))
             AddTimer();
+        CatchUpSequences(*kept, WallClock().Now());
         for (size_t i = 0; i < kept->size(); ++i)
             RestoreSlot(Slots[i], (*kept)[i]);
+        for (int32_t i = 0; i < SlotCount; ++i)
+            ShowSequenceLines(Slots[i]); // the rounds of sequences restored before their last
+        ShowLinkMarks();
         ReplaceLauncherSender(taskbar);
         for (int32_t i = 0; i < SlotCount; ++i)
             ShowShortestTimeLeft(Slots[i]); // the title need not wait for the first tick

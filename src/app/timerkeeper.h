@@ -8,7 +8,9 @@
 // counts; during a run the countdown stays on the boot-time clock.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/timersfile.h"
 #include "app/timerslot.h"
@@ -28,6 +30,14 @@ TKeptSlot KeptSlot(const TTimerSlot& slot);
 // to its deadline, and rings at once, showing its overtime, when that has passed; a paused
 // one stays paused; a ringing one rings.
 void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept);
+
+// The kept timers as they would stand at now had the program run: a timer of a sequence
+// (timersequence.h), or a lone one repeating a limit of rounds, that was running and whose
+// deadline has passed is stopped, and the step it would have handed over to counts from
+// its deadline, in the round it would be on; the last timer of a sequence that ended
+// meanwhile is running with its last deadline, past, so that it rings with its overtime.
+// No alarm is sounded for the steps that ended unheard.
+void CatchUpSequences(std::vector<TKeptSlot>& kept, std::chrono::system_clock::time_point now);
 
 // Start-up, after the settings: restores the kept timers. A file that cannot be read or
 // makes no sense is reported in one message and set aside as timers.dat.bad, and the

@@ -27,6 +27,7 @@ constexpr std::string_view kCountKey = "SlotCount=";
 constexpr std::string_view kSlotKey = "Slot=";
 constexpr std::string_view kNoValue = "-";
 constexpr std::string_view kRoundKey = "round";
+constexpr std::string_view kLinkKey = "then";
 // Five timers take a few hundred bytes; anything much larger is not a timers file.
 constexpr size_t kMaxFileSize = 64 * 1024;
 // A save in place that was cut short leaves two texts, each within the limit.
@@ -206,16 +207,28 @@ bool ReadSlotValue(std::string_view text, TKeptSlot& slot) {
 }
 
 std::string RepeatField(const TKeptSlot& slot) {
-    return slot.Repeats ? std::string(kRoundKey) + std::to_string(slot.Round)
-                        : std::string(kNoValue);
+    if (!slot.Repeats)
+        return std::string(kNoValue);
+    return std::string(kRoundKey) + std::to_string(slot.Round) +
+           (slot.Rounds > 0 ? "/" + std::to_string(slot.Rounds) : "");
 }
 
-bool ReadRepeatField(std::string_view text, TKeptSlot& slot) {
+// "-", "roundK", and from version 3 "roundK/N" with K <= N.
+bool ReadRepeatField(std::string_view text, TKeptSlot& slot, int64_t version) {
     if (text == kNoValue)
         return true;
     if (!text.starts_with(kRoundKey))
         return false;
-    const auto round = Number(text.substr(kRoundKey.size()), 1, INT32_MAX);
+    text.remove_prefix(kRoundKey.size());
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        const auto rounds = Number(text.substr(slash + 1), 1, INT32_MAX);
+        if (version < kSequenceTimersFormat || !rounds)
+            return false;
+        slot.Rounds = int32_t(*rounds);
+        text = text.substr(0, slash);
+    }
+    const auto round = Number(text, 1, slot.Rounds > 0 ? slot.Rounds : INT32_MAX);
     if (!round)
         return false;
     slot.Repeats = true;
@@ -223,35 +236,94 @@ bool ReadRepeatField(std::string_view text, TKeptSlot& slot) {
     return true;
 }
 
-// "state H:MM:SS value[ note]", in version 2 "state H:MM:SS value repeat[ note]".
+bool IsSoundName(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxSoundNameLength &&
+           name.find('/') == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(),
+                        [](char c) { return IsControl(static_cast<unsigned char>(c)); });
+}
+
+// A sound's name as one field: escaped as a note, with its blanks too, and "-" apart.
+std::string SoundField(const TKeptSlot& slot) {
+    if (!IsSoundName(slot.Sound))
+        return std::string(kNoValue);
+    if (slot.Sound == kNoValue)
+        return "\\x2D";
+    std::string field;
+    for (const char c : EscapeNote(slot.Sound))
+        field += c == ' ' ? std::string("\\x20") : std::string(1, c);
+    return field;
+}
+
+bool ReadSoundField(std::string_view text, TKeptSlot& slot) {
+    if (text == kNoValue)
+        return true;
+    const std::optional<std::string> name = UnescapeNote(text);
+    if (!name || !IsSoundName(*name))
+        return false;
+    slot.Sound = *name;
+    return true;
+}
+
+bool ReadLinkField(std::string_view text, TKeptSlot& slot) {
+    slot.Linked = text == kLinkKey;
+    return slot.Linked || text == kNoValue;
+}
+
+// The fields of a slot line before its note, and where the note starts (after one blank),
+// or text.size() for none; nothing when the line has fewer fields.
+std::optional<std::vector<std::string_view>> Fields(std::string_view text, size_t count,
+                                                    size_t& noteStart) {
+    std::vector<std::string_view> fields;
+    size_t at = 0;
+    while (fields.size() < count) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (at > text.size() || (end == text.size() && fields.size() + 1 < count))
+            return std::nullopt;
+        fields.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    noteStart = std::min(at, text.size());
+    return fields;
+}
+
+// "state H:MM:SS value[ note]", in version 2 "state H:MM:SS value repeat[ note]", in
+// version 3 "state H:MM:SS value repeat link sound[ note]".
 std::optional<TKeptSlot> ReadSlot(std::string_view text, int64_t version) {
     TKeptSlot slot;
-    const size_t stateEnd = text.find(' ');
-    const size_t timeEnd = text.find(' ', stateEnd + 1);
-    if (stateEnd == std::string_view::npos || timeEnd == std::string_view::npos)
+    const size_t count = version >= kSequenceTimersFormat ? 6
+                         : version >= kRepeatTimersFormat ? 4
+                                                          : 3;
+    size_t noteStart = 0;
+    const auto fields = Fields(text, count, noteStart);
+    if (!fields || (count > 3 && !ReadRepeatField((*fields)[3], slot, version)) ||
+        (count > 4 && (!ReadLinkField((*fields)[4], slot) || !ReadSoundField((*fields)[5], slot))))
         return std::nullopt;
-    const size_t valueEnd = std::min(text.find(' ', timeEnd + 1), text.size());
-    size_t noteStart = valueEnd;
-    if (version >= kRepeatTimersFormat) {
-        if (valueEnd == text.size())
-            return std::nullopt;
-        noteStart = std::min(text.find(' ', valueEnd + 1), text.size());
-        if (!ReadRepeatField(text.substr(valueEnd + 1, noteStart - valueEnd - 1), slot))
-            return std::nullopt;
-    }
-    const std::optional<TKeptState> state = StateNamed(text.substr(0, stateEnd));
+    if (slot.Linked && slot.Repeats)
+        return std::nullopt; // a sequence's repeat is its last timer's
+    const std::optional<TKeptState> state = StateNamed((*fields)[0]);
     if (!state)
         return std::nullopt;
     slot.State = *state;
-    if (!ReadSetTime(text.substr(stateEnd + 1, timeEnd - stateEnd - 1), slot) ||
-        !ReadSlotValue(text.substr(timeEnd + 1, valueEnd - timeEnd - 1), slot))
+    if (!ReadSetTime((*fields)[1], slot) || !ReadSlotValue((*fields)[2], slot))
         return std::nullopt;
-    const std::optional<std::string> note =
-        UnescapeNote(noteStart < text.size() ? text.substr(noteStart + 1) : std::string_view());
+    const std::optional<std::string> note = UnescapeNote(text.substr(noteStart));
     if (!note)
         return std::nullopt;
     slot.Note = *note;
     return slot;
+}
+
+// The lowest version that holds the timers.
+int32_t VersionFor(const std::vector<TKeptSlot>& timers) {
+    int32_t version = kTimersFormat;
+    for (const TKeptSlot& t : timers) {
+        if (t.Linked || (t.Repeats && t.Rounds > 0) || IsSoundName(t.Sound))
+            return kSequenceTimersFormat;
+        if (t.Repeats)
+            version = kRepeatTimersFormat;
+    }
+    return version;
 }
 
 // The format version of the first line: 0 when it has none; one too large to hold counts as
@@ -274,15 +346,21 @@ TTimersFileError LineError(size_t index) {
 } // namespace
 
 std::string FormatTimers(const std::vector<TKeptSlot>& timers) {
-    const bool repeats =
-        std::any_of(timers.begin(), timers.end(), [](const TKeptSlot& t) { return t.Repeats; });
-    std::string text = std::string(kVersionKey) +
-                       std::to_string(repeats ? kRepeatTimersFormat : kTimersFormat) + "\n" +
+    const int32_t version = VersionFor(timers);
+    std::string text = std::string(kVersionKey) + std::to_string(version) + "\n" +
                        std::string(kCountKey) + std::to_string(timers.size()) + "\n";
-    for (const TKeptSlot& slot : timers)
+    for (size_t i = 0; i < timers.size(); ++i) {
+        const TKeptSlot& slot = timers[i];
+        // A link from the last timer, or a repeat beside a link, means nothing: not written.
+        const bool linked = slot.Linked && i + 1 < timers.size();
+        std::string fields;
+        if (version >= kRepeatTimersFormat)
+            fields += (linked ? std::string(kNoValue) : RepeatField(slot)) + " ";
+        if (version >= kSequenceTimersFormat)
+            fields += std::string(linked ? kLinkKey : kNoValue) + " " + SoundField(slot) + " ";
         text += std::string(kSlotKey) + std::string(StateName(slot.State)) + " " + SetTime(slot) +
-                " " + SlotValue(slot) + " " + (repeats ? RepeatField(slot) + " " : "") +
-                EscapeNote(KeptNote(slot.Note)) + "\n";
+                " " + SlotValue(slot) + " " + fields + EscapeNote(KeptNote(slot.Note)) + "\n";
+    }
     return text;
 }
 
@@ -302,7 +380,7 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     const int64_t version = lines.empty() ? 0 : FormatVersion(lines[0]);
     if (version < 1)
         throw TTimersFileError(Words(QT_TRANSLATE_NOOP("TimersFile", "it is not a timers file")));
-    if (version > kRepeatTimersFormat)
+    if (version > kSequenceTimersFormat)
         throw TTimersFileError(Words(
             QT_TRANSLATE_NOOP("TimersFile", "it was written by a later version of Tarnbell")));
     if (lines.size() < 2 || !lines[1].starts_with(kCountKey))
@@ -325,6 +403,8 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
             throw LineError(i);
         timers.push_back(*slot);
     }
+    if (timers.back().Linked)
+        throw LineError(lines.size() - 1); // the last timer has none after it
     return timers;
 }
 

@@ -25,8 +25,25 @@
 //   Slot=running 0:25:00 2026-12-16T05:30:00.000Z round3 Work
 //   Slot=stopped 0:05:00 - - Break
 //
-// Version 1 is written while no timer repeats, so that such a file stays as every earlier
-// Tarnbell wrote and reads it; version 2 only when one does. Both are read.
+// Version 3 adds, after the repeat, whether the timer is followed by the next one and the
+// timer's own alarm sound, and the repeat may carry the rounds asked for:
+//
+//   TarnbellTimers=3
+//   SlotCount=2
+//   Slot=stopped 0:25:00 - - then - Work
+//   Slot=running 0:05:00 2026-12-16T05:30:00.000Z round2/4 - bell\x20two.wav Break
+//
+// The repeat is "-", "roundK" or "roundK/N": round K (1 and up) of N (K up to N) asked, of
+// the timer alone or, on the last timer of a sequence, of the whole sequence. The link is
+// "-" or "then": the timer is followed by the next. The sound is "-" for the window's, or
+// the file name of the timer's own, escaped as a note is and with a blank as "\x20" (a
+// name "-" as "\x2D"); a name holds no control character and no "/", and is at most
+// kMaxSoundNameLength bytes. Refused besides: a "then" on the last timer, and a repeat on a
+// timer with "then" (a sequence's repeat is its last timer's).
+//
+// The lowest version that holds the timers is written, so that a file stays as earlier
+// Tarnbells wrote and read it: 1 while no timer repeats, links or has a sound of its own;
+// 2 while timers only repeat, without a limit of rounds; 3 otherwise. All three are read.
 //
 // A file that breaks any of these rules, or holds anything else, is refused whole. The one
 // exception is the trace of a save in place cut short by a kill: texts separated by NULs,
@@ -56,6 +73,9 @@ struct TKeptSlot {
     bool Repeats = false;
     int32_t Round = 1; // of a repeating timer, 1 and up
     std::string Sound; // the file name of the timer's own alarm sound; empty: the window's
+
+    int32_t Rounds = 0;  // of a repeating timer: the rounds asked, Round up to it; 0 no limit
+    bool Linked = false; // followed by the next timer
     friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
 };
 
@@ -65,9 +85,11 @@ constexpr TWallTime kLatestDeadline =
     TWallTime(std::chrono::sys_days(std::chrono::year(9999) / 12 / 31)) + std::chrono::days(1) -
     std::chrono::milliseconds(1);
 
-// The versions this program writes: the first while no timer repeats. It reads no later one.
+// The versions this program writes: the lowest that holds the timers. It reads no later one.
 constexpr int32_t kTimersFormat = 1;
 constexpr int32_t kRepeatTimersFormat = 2;
+constexpr int32_t kSequenceTimersFormat = 3; // links, limits of rounds, sounds of their own
+constexpr size_t kMaxSoundNameLength = 255;  // bytes, as a file name on Linux
 constexpr int32_t kMaxKeptHours = 99;
 
 // The most a note holds, in the units the note box counts: UTF-16 code units.

@@ -19,6 +19,7 @@
 #include "app/slotsound.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
+#include "app/timersequence.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -230,6 +231,7 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         break;
     case scStart:
         slot.Round = 1;
+        SetSequenceRound(slot, 1); // a run of a sequence starts in its first round
         slot.SetLabel->SetCaption(SetLineText(slot));
         [[fallthrough]];
     case scResume:
@@ -253,8 +255,13 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
                       slot.Remaining > 0);
         slot.Counting = false;
-        slot.Repeats = false;
+        // A lone timer's repeat ends; a sequence's stays with its last timer, to run again.
+        if (!InSequence(slot)) {
+            slot.Repeats = false;
+            slot.Rounds = 0;
+        }
         slot.Round = 1;
+        SetSequenceRound(slot, 1);
         slot.SetLabel->SetCaption(SetLineText(slot));
         break;
     case scExtend:
@@ -286,12 +293,21 @@ void SetSlotRepeats(TTimerSlot& slot, bool repeats) {
 std::string SetLineText(const TTimerSlot& slot) {
     const QString set =
         QString::fromStdString(SetTimeWords(slot.SetHours, slot.SetMinutes, slot.SetSeconds));
-    if (slot.Repeats)
+    if (const int32_t rounds = ShownRounds(slot); rounds > 0)
+        //: The line under the Run button of a timer that repeats a number of rounds, alone or
+        //: in a sequence; %1 is the set time, such as "25 min", %2 the round it counts now,
+        //: %3 the rounds it counts in all. About twenty letters fit.
+        return QCoreApplication::translate("TimerSlot", "%1 · round %2/%3")
+            .arg(set)
+            .arg(ShownRound(slot))
+            .arg(rounds)
+            .toStdString();
+    if (const int32_t round = ShownRound(slot); round > 0)
         //: The line under the Run button of a repeating timer; %1 is the set time, such as
         //: "25 min", %2 the round it counts now. About twenty letters fit.
         return QCoreApplication::translate("TimerSlot", "%1 · round %2")
             .arg(set)
-            .arg(slot.Round)
+            .arg(round)
             .toStdString();
     //: The line under the Run button, above the timer's note; %1 is the set time, such as
     //: "25 min" or "01:30:00". About twenty letters fit.
@@ -321,13 +337,18 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
                                       slot.SetSeconds);
-    const TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
+    TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
+    // With a limit, the last round rings for good from its own deadline.
+    if (slot.Rounds > 0 && next.Number > slot.Rounds)
+        next = {slot.Rounds, RoundDeadline({slot.Round, slot.Deadline}, period, slot.Rounds)};
     slot.Round = next.Number;
     slot.Deadline = next.Deadline;
+    slot.SetLabel->SetCaption(SetLineText(slot));
+    if (next.Deadline <= now)
+        return; // its last round ran out too: the slot rings for good
     const std::string sound = SlotAlarmSound(slot);
     if (!SoundMuted())
         SoundRoundEnd(sound);
-    slot.SetLabel->SetCaption(SetLineText(slot));
     ShowRoundNotice(slot);
     slot.Pulsing = true;
     slot.PulseEnd = now + RoundPulseLength(sound);
@@ -337,8 +358,14 @@ void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
 
 void CountDown(TTimerSlot& slot) {
     const std::chrono::nanoseconds now = Clock().Now();
-    const bool roundEnds =
-        slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline;
+    if (HandsOver(slot, now)) {
+        EndStep(slot, now);
+        if (!slot.Counting)
+            return; // the next timer counts on
+    }
+    const bool roundEnds = slot.Repeats && slot.Counting && !slot.AlarmFired &&
+                           now >= slot.Deadline && !InSequence(slot) &&
+                           (slot.Rounds == 0 || slot.Round < slot.Rounds);
     if (roundEnds)
         EndRound(slot, now);
     const std::chrono::nanoseconds left = slot.Deadline - now;

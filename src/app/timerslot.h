@@ -8,10 +8,12 @@
 //
 // A repeating slot (Repeats) never rings on: each time it runs out it sounds its alarm once
 // and counts its set time again from that deadline (repeatrounds.h), Round telling which
-// round counts. Reset ends the repeat; Pause and Resume keep it. From the tick that ends a
-// round its face pulses for one play of the alarm (roundpulse.h), drawn as a ringing face
-// is, with no time left; the first blink tick at or after the play's end draws the next
-// round counting, and any command ends the pulse at once.
+// round counts. Reset ends the repeat; Pause and Resume keep it. With a limit of Rounds it
+// rings for good, as a slot that does not repeat, once its last round has run out. From the
+// tick that ends a round its face pulses for one play of the alarm (roundpulse.h), drawn as
+// a ringing face is, with no time left; the first blink tick at or after the play's end
+// draws the next round counting, and any command ends the pulse at once. A slot can be
+// followed by the next one to its right (timersequence.h says how a sequence runs).
 //
 // scExtend gives a timer one more minute and keeps its state, but that a ringing one is
 // silenced and counts down the minute from now: a running one's deadline moves a minute
@@ -102,7 +104,10 @@ struct TTimerSlot {
     QWidget* AlarmNotification = nullptr;
     int32_t TimeTold = 0; // Remaining when a screen reader was last told the time
     bool Repeats = false;
-    int32_t Round = 1; // the round a repeating slot counts, 1 until its first deadline
+    int32_t Round = 1;   // the round a repeating slot counts, 1 until its first deadline
+    bool Linked = false; // followed by the next slot to its right (timersequence.h)
+    // Of a repeating slot: the rounds it counts before it rings for good; 0: no end.
+    int32_t Rounds = 0;
     // The base name of the slot's own alarm sound; empty: the window's (slotsound.h).
     std::string Sound;
     // While the face pulses for a round's end: when the pulse ends, on the platform clock.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/linkmarks.h"
 #include "app/mainwindow.h"
 #include "app/sizepictures.h"
 #include "face/clockface.h"
@@ -185,6 +186,7 @@ void SetClockSize(int32_t request, bool rebuildImages, bool placeControls) {
         F_Main->L_BannerSite->SetFontSize(Scaled(10));
     }
     FitFormToSlots(Slots[SlotCount - 1]);
+    ShowLinkMarks();
 }
 
 void FitFormToSlots(TTimerSlot& lastSlot) {

@@ -109,6 +109,18 @@ int TTimerBusObject::StartRepeating(const QString& time, const QString& note) {
     return number;
 }
 
+int TTimerBusObject::StartSequence(const QStringList& times, const QStringList& notes, int rounds) {
+    std::vector<std::string> timeTexts;
+    for (const QString& time : times)
+        timeTexts.push_back(time.toStdString());
+    std::vector<std::string> noteTexts;
+    for (const QString& note : notes)
+        noteTexts.push_back(note.toStdString());
+    int32_t number = 0;
+    Reply(service_.StartSequence(timeTexts, noteTexts, rounds, number));
+    return number;
+}
+
 void TTimerBusObject::Pause(int number) {
     Reply(service_.Pause(number));
 }

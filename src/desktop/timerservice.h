@@ -4,6 +4,10 @@
 // command line; timers are numbered from 1 as the window numbers them:
 //   Start(s time, s note) -> i number   Pause(i)   Resume(i)   Reset(i)
 //   StartRepeating(s time, s note) -> i number: as Start, a timer that repeats
+//   StartSequence(as times, as notes, i rounds) -> i number: a sequence on free timers side
+//   by side, one for each time, each followed by the next; notes, one for each time or none
+//   at all; rounds 0 runs the sequence once, N > 0 repeats it N rounds before its last timer
+//   rings for good, -1 repeats it until a Reset; answers the first timer's number
 //   Restart(i): a ringing timer, or a stopped one with a time set, runs again for its set time
 //   AddMinute(i): one more minute for a ringing, running or paused timer
 //   List() -> a(isiis): number, state, seconds left (below 0 since the alarm), set
@@ -25,6 +29,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -63,6 +68,10 @@ class TTimerService {
     // number: the timer started, on Done; it repeats when repeats.
     virtual TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
                                  bool repeats) = 0;
+    // number: the first timer of the sequence, on Done; rounds as StartSequence takes them.
+    virtual TServiceAnswer StartSequence(const std::vector<std::string>& times,
+                                         const std::vector<std::string>& notes, int32_t rounds,
+                                         int32_t& number) = 0;
     virtual TServiceAnswer Pause(int32_t number) = 0;
     virtual TServiceAnswer Resume(int32_t number) = 0;
     virtual TServiceAnswer Reset(int32_t number) = 0;
@@ -97,6 +106,7 @@ class TTimerBusObject : public QObject, protected QDBusContext {
   public slots:
     int Start(const QString& time, const QString& note);
     int StartRepeating(const QString& time, const QString& note);
+    int StartSequence(const QStringList& times, const QStringList& notes, int rounds);
     void Pause(int number);
     void Resume(int number);
     void Reset(int number);

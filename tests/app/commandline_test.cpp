@@ -96,6 +96,145 @@ TEST(CommandLineTest, ReadsARepeatWithAStartOnly) {
     }
 }
 
+// "then" starts the next timer's time and note; --rounds makes the last repeat so many
+// rounds; any other form is refused in one line.
+TEST(CommandLineTest, ReadsASequence) {
+    struct Case {
+        std::vector<std::string> arguments;
+        TCommandAction action;
+        TTimerStart first;
+        std::vector<TTimerStart> then;
+        bool repeat;
+        int32_t rounds;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"25m", "Work", "then", "5m", "Break", "--rounds", "4"},
+         caStart,
+         {0, 25, 0, "Work"},
+         {{0, 5, 0, "Break"}},
+         false,
+         4,
+         ""},
+        {{"--rounds", "2", "3s", "A", "then", "3s", "B"},
+         caStart,
+         {0, 0, 3, "A"},
+         {{0, 0, 3, "B"}},
+         false,
+         2,
+         ""},
+        {{"--start", "1h", "then", "2", "then", "1:30", "long", "rest", "--repeat"},
+         caStart,
+         {1, 0, 0, ""},
+         {{0, 2, 0, ""}, {1, 30, 0, "long rest"}},
+         true,
+         0,
+         ""},
+        {{"90s", "--repeat", "--rounds", "3"}, caStart, {0, 1, 30, ""}, {}, true, 3, ""},
+        {{"90s", "--rounds=3"}, caStart, {0, 1, 30, ""}, {}, false, 3, ""},
+        {{"1m", "then", "1m", "then", "1m", "then", "1m", "then", "1m"},
+         caStart,
+         {0, 1, 0, ""},
+         {{0, 1, 0, ""}, {0, 1, 0, ""}, {0, 1, 0, ""}, {0, 1, 0, ""}},
+         false,
+         0,
+         ""},
+        {{"1m", "then", "1m", "then", "1m", "then", "1m", "then", "1m", "then", "1m"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "One start starts at most 5 timers."},
+        {{"then", "5m"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "Each 'then' goes between two timers: TIME [NOTE...] then TIME [NOTE...]."},
+        {{"5m", "then"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "Each 'then' goes between two timers: TIME [NOTE...] then TIME [NOTE...]."},
+        {{"5m", "then", "then", "5m"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "Each 'then' goes between two timers: TIME [NOTE...] then TIME [NOTE...]."},
+        {{"--start", "then", "5m"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "Each 'then' goes between two timers: TIME [NOTE...] then TIME [NOTE...]."},
+        {{"5m", "then", "0"}, caRefuse, {}, {}, false, 0, "A timer cannot start at 0:00."},
+        {{"5m", "then", "soon"}, caRefuse, {}, {}, false, 0, ""},
+        {{"5m", "--rounds", "0"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "--rounds takes a number of rounds, 1 or more, not '0'."},
+        {{"5m", "--rounds", "x"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "--rounds takes a number of rounds, 1 or more, not 'x'."},
+        {{"5m", "--rounds", "2147483648"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "--rounds takes a number of rounds, 1 or more, not '2147483648'."},
+        {{"5m", "--rounds", "2147483647"}, caStart, {0, 5, 0, ""}, {}, false, 2147483647, ""},
+        {{"5m", "--rounds"}, caRefuse, {}, {}, false, 0, "Missing value after '--rounds'."},
+        {{"--rounds", "4"}, caRefuse, {}, {}, false, 0, "--rounds goes with a start: give a TIME."},
+        {{"--list", "--rounds", "4"},
+         caRefuse,
+         {},
+         {},
+         false,
+         0,
+         "--rounds goes with a start: give a TIME."},
+        {{"--help", "--rounds", "4"}, caHelp, {}, {}, false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> line{"tarnbell"};
+        line.insert(line.end(), c.arguments.begin(), c.arguments.end());
+        const TCommandLine command = ReadCommandLine(line);
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += " " + argument;
+        EXPECT_EQ(command.Action, c.action) << shown;
+        if (c.action == caRefuse) {
+            if (*c.error)
+                EXPECT_EQ(command.Error, c.error) << shown;
+            else
+                EXPECT_TRUE(command.Error.starts_with("Cannot read the time 'soon'")) << shown;
+            continue;
+        }
+        if (c.action != caStart)
+            continue;
+        EXPECT_EQ((TTimerStart{command.Hours, command.Minutes, command.Seconds, command.Note}),
+                  c.first)
+            << shown;
+        EXPECT_EQ(command.Then, c.then) << shown;
+        EXPECT_EQ(command.Repeat, c.repeat) << shown;
+        EXPECT_EQ(command.Rounds, c.rounds) << shown;
+    }
+}
+
 TEST(CommandLineTest, ReadsTheTimersCommands) {
     const TimerCase cases[] = {
         {{"25m"}, caStart, {0, 25, 0}, "", 0, ""},
@@ -235,6 +374,8 @@ TEST(CommandLineTest, HelpNamesTheProgramsOptionsOnly) {
     EXPECT_NE(help.find("-v, --version"), std::string::npos) << help;
     EXPECT_NE(help.find("    --restart N"), std::string::npos) << help;
     EXPECT_NE(help.find("    --add-minute N"), std::string::npos) << help;
+    EXPECT_NE(help.find("    --rounds N"), std::string::npos) << help;
+    EXPECT_NE(help.find("[then TIME [NOTE...]]..."), std::string::npos) << help;
     EXPECT_EQ(help.find("--platform"), std::string::npos) << help;
     EXPECT_EQ(help.find("-qwindowgeometry"), std::string::npos) << help;
     EXPECT_EQ(help.find("--help-all"), std::string::npos) << help;

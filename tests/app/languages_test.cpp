@@ -18,6 +18,7 @@
 #include "app/alarmtuning.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
+#include "app/slotlist.h"
 #include "app/timeentry.h"
 #include "app/timercommands.h"
 #include "app/timetext.h"
@@ -456,6 +457,7 @@ TEST_P(ShortcutTest, NoTwoItemsOfAMenuShareALetter) {
     for (const QAction* title : form->menuBar()->actions())
         if (title->menu())
             ExpectDistinct(*title->menu(), title->text().toStdString());
+    AddTimer(); // timer 1's menu offers to start timer 2 after it
     SetTime(0, 0, 1, 0);
     ExpectSlotMenuDistinct("stopped");
     ClickRun(0);

@@ -34,6 +34,14 @@ static void PrintTo(const TRecentTime& time, std::ostream* out) {
 
 namespace {
 
+// A stopped timer of 25 minutes with the note "Tea", as timers.dat keeps it.
+TKeptSlot TeaFor25Minutes() {
+    TKeptSlot tea;
+    tea.SetMinutes = 25;
+    tea.Note = "Tea";
+    return tea;
+}
+
 using TTimes = std::vector<TRecentTime>;
 
 // The window with its files in a temporary directory, kept as the program keeps them.
@@ -233,10 +241,10 @@ TEST_F(RecentTimesTest, MenuOffersRecentTimesNewestFirstThenThePresetsNotListed)
     std::vector<bool> separators;
     for (const QAction* action : menu->actions())
         separators.push_back(action->isSeparator());
-    // Run, Restart, +1 min, Repeat | Set Time…, Clear | Note…, Alarm sound | three recent |
-    // nine presets
-    std::vector<bool> expected = {false, false, false, false, true, false,
-                                  false, true,  false, false, true};
+    // Run, Restart, +1 min, Repeat, Rounds… | Set Time…, Clear | Note…, Alarm sound | three
+    // recent | nine presets
+    std::vector<bool> expected = {false, false, false, false, false, true,
+                                  false, false, true,  false, false, true};
     expected.insert(expected.end(), 3, false);
     expected.push_back(true);
     expected.insert(expected.end(), 9, false);
@@ -409,8 +417,7 @@ TEST_F(RecentTimesTest, WindowsWithoutKeepingLeaveTheDiskAloneAndStartEmpty) {
 // A broken recent.dat costs the recent times only: one message, the file set aside, and
 // the timers and settings as they were.
 TEST_F(RecentTimesTest, ABrokenFileIsSetAsideWithOneMessageAndNothingElseIsLost) {
-    const std::string timers =
-        FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea", false, 1, ""}});
+    const std::string timers = FormatTimers({TeaFor25Minutes()});
     Put(dir / "timers.dat", timers);
     Put(dir / "settings.dat", "SoundTurn=1\n");
     const std::string broken = "TarnbellRecent=1\nTime=0:61:00\n";
@@ -470,8 +477,7 @@ TEST_F(RecentTimesTest, AFailedWriteIsReportedOnce) {
 TEST_F(RecentTimesTest, AnUnreadableFileIsSetAsideWithOneMessage) {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root; tests/as_nobody.sh runs this";
-    Put(dir / "timers.dat",
-        FormatTimers({{TKeptState::Stopped, 0, 25, 0, 0, {}, "Tea", false, 1, ""}}));
+    Put(dir / "timers.dat", FormatTimers({TeaFor25Minutes()}));
     Put(path, "TarnbellRecent=1\nTime=0:05:00\n");
     fs::permissions(path, fs::perms::none);
     Start();

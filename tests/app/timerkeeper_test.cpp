@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/linkmarks.h"
 #include "app/slotlist.h"
 #include "app/timercommands.h"
 #include "support/oddfiles.h"
@@ -51,7 +52,7 @@ TKeptSlot Kept(TKeptState state, int32_t minutes, int32_t pausedLeft = 0,
             std::move(note),
             false,
             1,
-            ""};
+            {}};
 }
 
 class KeepTest : public WindowTest {
@@ -340,6 +341,100 @@ TEST_F(KeepTest, RepeatAndRoundOutliveARestart) {
     EXPECT_EQ(Content(path).substr(0, 17), "TarnbellTimers=1\n");
 }
 
+TKeptSlot LinkedKept(TKeptSlot kept) {
+    kept.Linked = true;
+    return kept;
+}
+
+TKeptSlot RoundsKept(TKeptSlot kept, int32_t round, int32_t rounds) {
+    kept = RepeatingKept(kept, round);
+    kept.Rounds = rounds;
+    return kept;
+}
+
+struct SequenceRestoreCase {
+    const char* name;
+    std::vector<TKeptSlot> kept;
+    seconds closedFor;
+    int32_t counting; // the timer that counts when the program is back
+    int32_t round;    // of the sequence
+    int32_t remaining;
+    bool rings;
+};
+
+class SequenceRestoreTest : public KeepTest,
+                            public ::testing::WithParamInterface<SequenceRestoreCase> {};
+
+// "Work 25 min, Break 5 min, 4 rounds", closed in some step: back on the step and round it
+// would be on, counting from that step's deadline, with no alarm for the steps it missed;
+// one that ended meanwhile rings on its last timer with the overtime of its last deadline.
+TEST_P(SequenceRestoreTest, ComesBackOnTheStepItWouldBeOn) {
+    const SequenceRestoreCase& c = GetParam();
+    Put(FormatTimers(c.kept));
+    StayClosed(c.closedFor);
+    Start();
+    ASSERT_EQ(SlotCount, 2);
+    EXPECT_TRUE(Slots[0].Linked);
+    EXPECT_TRUE(Slots[1].Repeats);
+    EXPECT_EQ(Slots[c.counting].Counting, true);
+    EXPECT_EQ(Slots[1 - c.counting].Counting, false);
+    EXPECT_EQ(Slots[1].Round, c.round);
+    EXPECT_EQ(Slots[c.counting].Remaining, c.remaining);
+    EXPECT_EQ(SlotRings(Slots[c.counting]), c.rings);
+    EXPECT_EQ(sound.requests.size(), c.rings ? 1u : 0u);
+    const std::string round = std::to_string(c.round);
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "25 min · round " + round + "/4");
+    EXPECT_EQ(Slots[1].SetLabel->Caption(), "5 min · round " + round + "/4");
+    EXPECT_TRUE(LinkMarkShown(0));
+    // And it is kept so: a second restart at once finds the same.
+    Restart(seconds(0));
+    EXPECT_EQ(Slots[c.counting].Remaining, c.remaining);
+    EXPECT_EQ(Slots[1].Round, c.round);
+}
+
+const std::vector<TKeptSlot> kInWork = {
+    LinkedKept(Kept(TKeptState::Running, 25, 0, minutes(10), "Work")),
+    RoundsKept(Kept(TKeptState::Stopped, 5, 0, {}, "Break"), 2, 4)};
+const std::vector<TKeptSlot> kInBreak = {
+    LinkedKept(Kept(TKeptState::Stopped, 25, 0, {}, "Work")),
+    RoundsKept(Kept(TKeptState::Running, 5, 0, minutes(2), "Break"), 3, 4)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, SequenceRestoreTest,
+    ::testing::Values(
+        SequenceRestoreCase{"StillInTheSameStep", kInWork, minutes(4), 0, 2, 6 * 60, false},
+        // Work's deadline 10 min after the close; Break to 15 min.
+        SequenceRestoreCase{"InTheNextStep", kInWork, minutes(12), 1, 2, 3 * 60, false},
+        // Round 3's Work to 40 min, its Break to 45 min.
+        SequenceRestoreCase{"RoundsLater", kInWork, minutes(42), 1, 3, 3 * 60, false},
+        SequenceRestoreCase{"InTheMiddleOfABreak", kInBreak, minutes(1), 1, 3, 60, false},
+        // Round 4's Work to 27 min after the close.
+        SequenceRestoreCase{"FromABreakToTheNextRound", kInBreak, minutes(3), 0, 4, 24 * 60, false},
+        // Round 4's Break ended 32 min after the close.
+        SequenceRestoreCase{"AfterTheLastRound", kInBreak, minutes(40), 1, 4, -8 * 60, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sequence started in the window outlives a restart in the middle of a step.
+TEST_F(KeepTest, ASequenceOutlivesARestart) {
+    Start();
+    int32_t first = -1;
+    ASSERT_EQ(StartSequence({{0, 0, 3, "A"}, {0, 0, 3, "B"}}, false, 2, first),
+              TCommandAnswer::Taken);
+    Tick(0, milliseconds(3500)); // B of round 1, 2.5 s left
+    EXPECT_EQ(Content(path).substr(0, 17), "TarnbellTimers=3\n");
+    sound.requests.clear();
+    Restart(seconds(4)); // B ran out 1.5 s ago: A of round 2, 1.5 s left
+    EXPECT_TRUE(Slots[0].Counting);
+    EXPECT_EQ(Slots[0].Remaining, 2);
+    EXPECT_EQ(Slots[1].Round, 2);
+    EXPECT_EQ(Slots[0].Deadline - clock.now, milliseconds(1500));
+    EXPECT_TRUE(sound.requests.empty());
+    ResetTimer(0);
+    SetTimerLink(0, false);
+    SetTimerRepeat(1, false);
+    EXPECT_EQ(Content(path).substr(0, 17), "TarnbellTimers=1\n");
+}
+
 TEST_F(KeepTest, DeadlinePassedWhileClosedRaisesTheAlarmAtOnce) {
     Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}));
     StayClosed(minutes(10));
@@ -468,8 +563,9 @@ TEST_F(KeepTest, RingingTimerIsKeptWithTheDeadlineItPassed) {
     MakeRing(0, 30);
     Tick(0, seconds(5));
     form->MI_TimerAddClick();
-    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???",
-                                    false, 1, ""}));
+    EXPECT_EQ(
+        File()[0],
+        (TKeptSlot{TKeptState::Ringing, 0, 0, 30, 0, kClosed + seconds(30), "???", false, 1, {}}));
 }
 
 // One more minute moves the deadline the file keeps, and the timer comes back with it.
@@ -479,8 +575,9 @@ TEST_F(KeepTest, OneMoreMinuteIsKeptAsTheMovedDeadline) {
     ClickRun(0);
     Tick(0, seconds(10));
     ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken);
-    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running, 0, 25, 0, 0, kClosed + minutes(26), "???",
-                                    false, 1, ""}));
+    EXPECT_EQ(
+        File()[0],
+        (TKeptSlot{TKeptState::Running, 0, 25, 0, 0, kClosed + minutes(26), "???", false, 1, {}}));
     Restart(seconds(90));
     EXPECT_EQ(Digits(0), "00:24:20");
     EXPECT_EQ(Slots[0].SetLabel->Caption(), "25 min was set for");
@@ -488,8 +585,16 @@ TEST_F(KeepTest, OneMoreMinuteIsKeptAsTheMovedDeadline) {
     MakeRing(0, 30);
     Tick(0, seconds(5));
     ASSERT_EQ(AddMinute(0), TCommandAnswer::Taken); // a minute from now, 135 s after the run
-    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running, 0, 0, 30, 0,
-                                    kClosed + seconds(135) + minutes(1), "???", false, 1, ""}));
+    EXPECT_EQ(File()[0], (TKeptSlot{TKeptState::Running,
+                                    0,
+                                    0,
+                                    30,
+                                    0,
+                                    kClosed + seconds(135) + minutes(1),
+                                    "???",
+                                    false,
+                                    1,
+                                    {}}));
 }
 
 // ---- Deadlines far off ----
@@ -540,7 +645,7 @@ class FarDeadlineTest : public KeepTest, public ::testing::WithParamInterface<Fa
 
 TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
     const FarDeadlineCase& c = GetParam();
-    Put(FormatTimers({{c.state, 1, 0, 0, 0, c.deadline, "Tea", false, 1, ""}}));
+    Put(FormatTimers({{c.state, 1, 0, 0, 0, c.deadline, "Tea", false, 1, {}}}));
     Start();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Digits(0), c.digits);
@@ -568,7 +673,7 @@ TEST_P(FarDeadlineTest, IsBroughtWithinReachAndKept) {
                           "Tea",
                           false,
                           1,
-                          ""};
+                          {}};
     EXPECT_EQ(File(), std::vector<TKeptSlot>{saved});
 
     Restart(minutes(1));

@@ -31,16 +31,16 @@ const TWallTime kDeadline =
     TWallTime(sys_days(year(2026) / 12 / 16)) + hours(5) + minutes(30) + milliseconds(250);
 
 TKeptSlot Stopped(int32_t h, int32_t m, int32_t s, std::string note) {
-    return {TKeptState::Stopped, h, m, s, 0, {}, std::move(note), false, 1, ""};
+    return {TKeptState::Stopped, h, m, s, 0, {}, std::move(note), false, 1, {}};
 }
 
 TKeptSlot Paused(int32_t h, int32_t m, int32_t s, int32_t left, std::string note) {
-    return {TKeptState::Paused, h, m, s, left, {}, std::move(note), false, 1, ""};
+    return {TKeptState::Paused, h, m, s, left, {}, std::move(note), false, 1, {}};
 }
 
 TKeptSlot Counting(TKeptState state, int32_t h, int32_t m, int32_t s, TWallTime deadline,
                    std::string note) {
-    return {state, h, m, s, 0, deadline, std::move(note), false, 1, ""};
+    return {state, h, m, s, 0, deadline, std::move(note), false, 1, {}};
 }
 
 TEST(FormatTimers, WritesTheVersionTheCountAndOneLinePerSlot) {
@@ -102,6 +102,112 @@ TEST(ParseTimers, RefusesARepeatOfVersion2ThatMakesNoSense) {
                 << line << ": " << error.what();
         }
     }
+}
+
+TKeptSlot Linked(TKeptSlot slot) {
+    slot.Linked = true;
+    return slot;
+}
+
+TKeptSlot OfRounds(TKeptSlot slot, int32_t round, int32_t rounds) {
+    slot = Repeating(slot, round);
+    slot.Rounds = rounds;
+    return slot;
+}
+
+TKeptSlot WithSound(TKeptSlot slot, std::string sound) {
+    slot.Sound = std::move(sound);
+    return slot;
+}
+
+// "Work 25 min, Break 5 min, 4 rounds" in its second round's Break, and a timer of its own
+// sound: version 3, with every line's repeat, link and sound.
+TEST(FormatTimers, WritesVersion3ForALinkALimitOrASound) {
+    const std::vector<TKeptSlot> timers = {
+        Linked(Stopped(0, 25, 0, "Work")),
+        OfRounds(Counting(TKeptState::Running, 0, 5, 0, kDeadline, "Break"), 2, 4),
+        WithSound(Paused(0, 3, 0, 100, "Tea"), "my bell-1.wav"),
+        WithSound(Stopped(0, 1, 0, "x"), "-"),
+        Repeating(WithSound(Stopped(0, 2, 0, ""), "a\\b"), 7),
+    };
+    const std::string text = "TarnbellTimers=3\n"
+                             "SlotCount=5\n"
+                             "Slot=stopped 0:25:00 - - then - Work\n"
+                             "Slot=running 0:05:00 2026-12-16T05:30:00.250Z round2/4 - - Break\n"
+                             "Slot=paused 0:03:00 100 - - my\\x20bell-1.wav Tea\n"
+                             "Slot=stopped 0:01:00 - - - \\x2D x\n"
+                             "Slot=stopped 0:02:00 - round7 - a\\\\b \n";
+    EXPECT_EQ(FormatTimers(timers), text);
+    EXPECT_EQ(ParseTimers(text), timers);
+}
+
+// The lowest version that holds the timers: a repeat without a limit stays version 2.
+TEST(FormatTimers, WritesTheLowestVersionThatHoldsTheTimers) {
+    struct Case {
+        const char* name;
+        std::vector<TKeptSlot> timers;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"nothing", {Stopped(0, 5, 0, "")}, "TarnbellTimers=1\n"},
+        {"a repeat", {Repeating(Stopped(0, 5, 0, ""), 2)}, "TarnbellTimers=2\n"},
+        {"a limit", {OfRounds(Stopped(0, 5, 0, ""), 2, 3)}, "TarnbellTimers=3\n"},
+        {"a link", {Linked(Stopped(0, 5, 0, "")), Stopped(0, 5, 0, "")}, "TarnbellTimers=3\n"},
+        {"a sound", {WithSound(Stopped(0, 5, 0, ""), "bell.wav")}, "TarnbellTimers=3\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = FormatTimers(c.timers);
+        EXPECT_TRUE(text.starts_with(c.version)) << c.name << ": " << text;
+        EXPECT_EQ(ParseTimers(text), c.timers) << c.name;
+    }
+}
+
+TEST(ParseTimers, RefusesWhatVersion3CannotMean) {
+    const char* files[] = {
+        // a link from the last timer, to none
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - then - Tea\n",
+        "TarnbellTimers=3\nSlotCount=2\nSlot=stopped 0:05:00 - - - - \nSlot=stopped 0:05:00 - - "
+        "then - \n",
+        // a repeat on a timer followed by another: a sequence repeats by its last
+        "TarnbellTimers=3\nSlotCount=2\nSlot=stopped 0:05:00 - round1 then - \nSlot=stopped "
+        "0:05:00 - - - - \n",
+        // round beyond the rounds asked, no rounds, junk
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round5/4 - - \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round1/0 - - \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round1/ - - \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round/4 - - \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round1/4x - - \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - round1/-4 - - \n",
+        // a link that is neither
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - next - \n",
+        // fields missing
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - -\n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - -\n",
+        // a sound that is a path, holds a control character, is empty or not escaped right
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - - a/b.wav \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - - a\\x0Ab.wav \n",
+        "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:05:00 - - - a\\qb.wav \n",
+        // a limit of rounds in version 2
+        "TarnbellTimers=2\nSlotCount=1\nSlot=stopped 0:05:00 - round1/4 \n",
+    };
+    for (const std::string file : files) {
+        try {
+            ParseTimers(file);
+            ADD_FAILURE() << file << ": taken";
+        } catch (const TTimersFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("makes no sense"), std::string::npos)
+                << file << ": " << error.what();
+        }
+    }
+}
+
+TEST(ParseTimers, TakesASoundNameOfTheLongestLength) {
+    const std::string name(kMaxSoundNameLength, 'a');
+    const std::vector<TKeptSlot> timers = {WithSound(Stopped(0, 5, 0, ""), name)};
+    EXPECT_EQ(ParseTimers(FormatTimers(timers)), timers);
+    // One byte longer is not a name the file keeps: the window's sound, as the reader would.
+    EXPECT_EQ(ParseTimers(FormatTimers({WithSound(Stopped(0, 5, 0, ""), name + "a")})),
+              std::vector<TKeptSlot>{Stopped(0, 5, 0, "")});
 }
 
 struct NoteCase {
@@ -204,7 +310,7 @@ TEST(ParseTimers, RefusesWhatMakesNoSense) {
         {"version 0", "TarnbellTimers=0\nSlotCount=1\nSlot=stopped 0:00:00 - \n",
          "not a timers file"},
         {"version in words", "TarnbellTimers=one\n", "not a timers file"},
-        {"later version", "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:00:00 - - \n",
+        {"later version", "TarnbellTimers=4\nSlotCount=1\nSlot=stopped 0:00:00 - - - - \n",
          "later version"},
         {"much later version", "TarnbellTimers=99999999999999999999\n", "later version"},
         {"no count", "TarnbellTimers=1\n", "line 2"},

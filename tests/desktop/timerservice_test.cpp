@@ -31,6 +31,21 @@ class TFakeTimers final : public TTimerService {
         number = 2;
         return {};
     }
+    TServiceAnswer StartSequence(const std::vector<std::string>& times,
+                                 const std::vector<std::string>& notes, int32_t rounds,
+                                 int32_t& number) override {
+        std::string call = "StartSequence";
+        for (const std::vector<std::string>& texts : {times, notes}) {
+            call += " ";
+            for (const std::string& text : texts)
+                call += text + (&text == &texts.back() ? "" : ",");
+        }
+        calls.push_back(call + " " + std::to_string(rounds));
+        if (rounds < -1)
+            return {TServiceAnswer::InvalidArgs, "rounds"};
+        number = 3;
+        return {};
+    }
     TServiceAnswer Pause(int32_t number) override { return On("Pause", number); }
     TServiceAnswer Resume(int32_t number) override { return On("Resume", number); }
     TServiceAnswer Reset(int32_t number) override { return On("Reset", number); }
@@ -119,6 +134,10 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     QDBusPendingReply<int> repeating = Call("StartRepeating", {QString("25m"), QString("Work")});
     ASSERT_FALSE(repeating.isError()) << repeating.error().message().toStdString();
     EXPECT_EQ(repeating.value(), 2);
+    QDBusPendingReply<int> sequence =
+        Call("StartSequence", {QStringList{"25m", "5m"}, QStringList{"Work", "Break"}, 4});
+    ASSERT_FALSE(sequence.isError()) << sequence.error().message().toStdString();
+    EXPECT_EQ(sequence.value(), 3);
     for (const char* method : {"Pause", "AddMinute", "Reset"}) {
         QDBusPendingReply<> done = Call(method, {1});
         EXPECT_FALSE(done.isError()) << method << ": " << done.error().message().toStdString();
@@ -135,7 +154,8 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     EXPECT_EQ(timers[0].Note, "Tea");
     EXPECT_EQ(timers[1].Left, -5);
     EXPECT_EQ(timers_.calls,
-              (std::vector<std::string>{"Start 2m Tea", "StartRepeating 25m Work", "Pause 1",
+              (std::vector<std::string>{"Start 2m Tea", "StartRepeating 25m Work",
+                                        "StartSequence 25m,5m Work,Break 4", "Pause 1",
                                         "AddMinute 1", "Reset 1", "List"}));
 }
 
@@ -151,6 +171,10 @@ TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
          {QString("later"), QString("")},
          "org.freedesktop.DBus.Error.InvalidArgs",
          "Cannot read the time 'later'"},
+        {"StartSequence",
+         {QStringList{"1m"}, QStringList{}, -2},
+         "org.freedesktop.DBus.Error.InvalidArgs",
+         "rounds"},
         {"Pause", {7}, "org.freedesktop.DBus.Error.InvalidArgs", "There is no timer 7"},
         {"Resume", {1}, "example.tarnbell.Tarnbell.Error.Refused", "The timer is not paused!"},
         {"Restart", {1}, "example.tarnbell.Tarnbell.Error.Refused", "The timer has not finished!"},
@@ -166,8 +190,9 @@ TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {
             EXPECT_EQ(call.error().message().toStdString(), c.message) << c.method;
         }
     }
-    EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start later ", "Pause 7", "Resume 1",
-                                                       "Restart 1", "AddMinute 6"}));
+    EXPECT_EQ(timers_.calls,
+              (std::vector<std::string>{"Start later ", "StartSequence 1m  -2", "Pause 7",
+                                        "Resume 1", "Restart 1", "AddMinute 6"}));
 }
 
 // Each change of the timers, whatever made it, is one signal; the first look only takes

@@ -7,6 +7,7 @@
 # does not read get InvalidArgs, AddMinute gives the paused timer a minute more;
 # StartRepeating("2s", "Eggs") answers timer 2, whose first two rounds end with
 # RoundEnded(2, 1) and RoundEnded(2, 2) and never a Rang(2);
+# StartSequence starts a sequence on the next two timers, the first linked to the second;
 # the object's introspection has the methods and signals of the interface's XML in the tree.
 #   dbus_interface.sh PATH_TO_TARNBELL
 set -euo pipefail
@@ -64,6 +65,12 @@ wait_for round_heard 2 1 || fail "no RoundEnded(2, 1) was heard: $(cat "$work/mo
 wait_for round_heard 2 2 || fail "no RoundEnded(2, 2) was heard: $(cat "$work/monitor.log")"
 ! grep -A1 'member=Rang$' "$work/monitor.log" | grep -q 'int32 2$' || fail "a round's end was heard as Rang(2)"
 call Reset 2 >/dev/null || fail "Reset 2 was refused"
+[ "$(call StartSequence "['3m', '2m']" "['A', 'B']" 2)" = "(2,)" ] ||
+  fail "StartSequence answered: $(call List)"
+call List | grep -Eq "\(2, 'running', 1[78][0-9], 180, 'A'\), \(3, 'stopped', 120, 120, 'B'\)\],\)$" ||
+  fail "List after StartSequence answered: $(call List)"
+"$work/tarnbell" --list | grep -q "^2	running	.*	A	1/2	then$" || fail "--list showed: $("$work/tarnbell" --list)"
+refused StartSequence "['1m']" "['a', 'b']" 0 org.freedesktop.DBus.Error.InvalidArgs
 
 # Every method and signal of the XML in the tree is offered, with arguments of the same types and
 # directions (Qt leaves the names of what a method answers out).

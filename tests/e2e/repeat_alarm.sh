@@ -68,6 +68,6 @@ PY
   fail "$(cat "$work/alarms")"
 
 timeout 60 "$work/tarnbell" --list >"$work/list"
-grep -Pq '^1\trunning\t0:00:0[0-3]\t0:00:03\tInterval\t[3-9]$' "$work/list" ||
+grep -Pq '^1\trunning\t0:00:0[0-3]\t0:00:03\tInterval\t[3-9]\t-$' "$work/list" ||
   fail "--list shows: $(cat "$work/list")"
 echo "e2e: a 3 s repeating timer rang once a round, at $(cat "$work/alarms") s of the recording"
