@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/alarmsound.h"
+#include "app/slotsound.h"
 #include "app/timerkeeper.h"
 
 namespace {
@@ -96,7 +97,7 @@ void EndStep(TTimerSlot& slot, std::chrono::nanoseconds now) {
     // loop: no round's end before it.
     const bool endsNow = !FollowsOn(shape, at) && now >= at.Deadline;
     if (!endsNow && !SoundMuted())
-        SoundRoundEnd();
+        SoundRoundEnd(SlotAlarmSound(slot));
     TTimerSlot& next = Slots[span.First + at.Step];
     if (&next != &slot) {
         BackToSetTime(slot);

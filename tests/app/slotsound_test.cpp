@@ -257,6 +257,21 @@ TEST_F(SlotSoundTest, RoundEndsInTheTimersOwnSound) {
     }
 }
 
+// A timer of a sequence hands over to the next in its own sound, once.
+TEST_F(SlotSoundTest, ASequenceStepEndsInTheOwnSoundOfTheTimerThatRanOut) {
+    AddTimer();
+    Slots[0].Sound = "alarm02";
+    ASSERT_EQ(SetTimer(0, 0, 0, 3), TCommandAnswer::Taken);
+    ASSERT_EQ(SetTimer(1, 0, 0, 5), TCommandAnswer::Taken);
+    ASSERT_EQ(SetTimerLink(0, true), TCommandAnswer::Taken);
+    ASSERT_EQ(RunTimer(0), TCommandAnswer::Taken);
+    sound.requests.clear();
+    Tick(0, 3s);
+    EXPECT_EQ(Plays(kOnce), std::vector<std::string>{"alarm02"});
+    EXPECT_TRUE(Plays(kAlarm).empty());
+    EXPECT_TRUE(Slots[1].Counting) << "the next timer counts on";
+}
+
 // The file readied in the last seconds is the one the alarm will play.
 TEST_F(SlotSoundTest, ReadiesTheTimersOwnSound) {
     Slots[1].Sound = "alarm02";
