@@ -34,12 +34,16 @@ TRanOut RanOut(const TTimerSlot& slot) {
 
 } // namespace
 
-TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
-                    int32_t seconds, const TRanOut& ranOut) {
+std::string AlarmSummary(int32_t index, const std::string& note) {
     // A note not yet written ("???", the new timer's) or emptied names no timer.
     const QString name = note.empty() || note == "???"
                              ? QCoreApplication::translate("AlarmNotice", "Timer %1").arg(index + 1)
                              : QString::fromStdString(note);
+    return QCoreApplication::translate("AlarmNotice", "%1: time is up").arg(name).toStdString();
+}
+
+TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                    int32_t seconds, const TRanOut& ranOut) {
     // The day and the hour as the language writes them, with its names of the months.
     const QLocale locale;
     const QString set = QString::fromStdString(SetTimeWords(hours, minutes, seconds));
@@ -47,8 +51,7 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
         //: The hour the alarm rang, as a QDateTime format.
         locale.toString(ranOut.At, QCoreApplication::translate("AlarmNotice", "HH:mm"));
     TNotice notice;
-    notice.Summary =
-        QCoreApplication::translate("AlarmNotice", "%1: time is up").arg(name).toStdString();
+    notice.Summary = AlarmSummary(index, note);
     //: The day the alarm rang, a day or more ago, as a QDateTime format.
     const QString dayFormat = QCoreApplication::translate("AlarmNotice", "d MMM yyyy");
     QString body =

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/alarmvoice.h"
 #include "app/soundsettings.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -44,6 +45,7 @@ void TimeSilence() {
 void EndAlarm() {
     State().Sounds = false;
     AlarmSilenceTimer().SetEnabled(false);
+    AlarmVoiceEnds();
 }
 
 } // namespace
@@ -56,6 +58,7 @@ void SetAlarmTuning(const TAlarmTuning& tuning) {
     State().Tuning = tuning;
     if (State().Sounds)
         TimeSilence();
+    AlarmVoiceTuned();
 }
 
 void StartAlarmSound() {
@@ -66,11 +69,21 @@ void StartAlarmSound() {
     state.Sounds = true;
     state.Began = Clock().Now();
     TimeSilence();
+    AlarmVoiceBegins();
 }
 
 void StopAlarmSound() {
     EndAlarm();
     SoundService().Stop();
+}
+
+void PauseAlarmSound() {
+    SoundService().Stop();
+}
+
+void ResumeAlarmSound() {
+    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault | kSndLoop,
+                               AlarmLevel(State().Tuning, false));
 }
 
 void PreviewAlarmSound() {

@@ -6,6 +6,7 @@
 // chunk comes before its data chunk, both as long as they claim to be.
 #pragma once
 
+#include <chrono>
 #include <istream>
 #include <string>
 #include <vector>
@@ -25,3 +26,7 @@ std::string FindSoundFile(const std::vector<std::string>& directories, const std
 // claims. Chunks of other kinds are skipped but must be whole too.
 bool IsCompleteWave(std::istream& in);
 bool IsCompleteWaveFile(const std::string& path);
+
+// How long one play of the whole .wav file at path lasts: its data's bytes over the format's
+// bytes per second; 0 for a file that is not whole or claims no rate.
+std::chrono::milliseconds WaveLength(const std::string& path);

@@ -162,3 +162,13 @@ TEST_F(WaveFileTest, TheFirstDirectoryHoldingTheNameWins) {
 }
 
 } // namespace
+
+// The voice waits for the end of one play of the alarm: each shipped sound's length as sox
+// measures it.
+TEST(WaveLength, IsTheDataOverTheByteRate) {
+    const std::string resources = TARNBELL_RESOURCES_DIR;
+    EXPECT_EQ(WaveLength(resources + "/alarm01.wav"), std::chrono::milliseconds(2500));
+    EXPECT_EQ(WaveLength(resources + "/alarm02.wav"), std::chrono::milliseconds(3000));
+    EXPECT_EQ(WaveLength(resources + "/alarm03.wav"), std::chrono::milliseconds(4000));
+    EXPECT_EQ(WaveLength(resources + "/no such.wav"), std::chrono::milliseconds(0));
+}
