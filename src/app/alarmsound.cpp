@@ -124,4 +124,5 @@ void AlarmSilenceTimerTimer() {
 
 void ForgetAlarmSound() {
     EndAlarm();
+    ForgetAlarmVoice();
 }

@@ -127,6 +127,11 @@ void AlarmVoiceTuned() {
     TimeWords();
 }
 
+void ForgetAlarmVoice() {
+    AlarmVoiceEnds();
+    State().ProblemTold = false;
+}
+
 void AskSpeaker() {
     if (!State().ProblemTold)
         SpeakerAnswers();

@@ -27,6 +27,9 @@ void AlarmVoiceTuned();
 // message comes then rather than at the alarm.
 void AskSpeaker();
 
+// A new window or none: the voice starts over, its message not yet told.
+void ForgetAlarmVoice();
+
 // The timer that brings the words, running while they are due.
 TTimer& AlarmVoiceTimer();
 // Its handler: pauses the alarm's sound and says the ringing timers' names, once the time
