@@ -97,6 +97,8 @@ void ReadAlarmChoices(TF_Main& form, std::optional<std::string>& readError) {
         readError = readError ? *readError + "\n\n" + *error : *error;
     CheckChoices(form, tuning);
     SetAlarmTuning(tuning);
+    if (tuning.SpeakNote)
+        ReadyAlarmVoice();
 }
 
 QAction* AlarmVolumeItem(const TF_Main& form, int32_t percent) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -22,6 +23,9 @@
 namespace {
 
 using std::chrono::nanoseconds;
+
+// Long enough after start-up for the window to be drawn and shown.
+constexpr std::chrono::milliseconds kReadyVoiceAfter{1000};
 
 // A sound of no known length (a file gone since it was chosen) is taken as this long.
 constexpr std::chrono::milliseconds kShortestPlay{1000};
@@ -130,6 +134,13 @@ void AlarmVoiceTuned() {
 void ForgetAlarmVoice() {
     AlarmVoiceEnds();
     State().ProblemTold = false;
+}
+
+void ReadyAlarmVoice() {
+    QTimer::singleShot(kReadyVoiceAfter, &AlarmVoiceTimer(), [] {
+        if (CurrentAlarmTuning().SpeakNote)
+            Speaker().Problem();
+    });
 }
 
 void AskSpeaker() {

@@ -4,9 +4,9 @@
 // sound goes on from its start. Words come again at the end of the first play that ends 30 s
 // or more after they began, so never more often than every 30 s, and always between plays.
 // The alarm's end (Reset, silence after the tuned time, any other sound) ends the words.
-// The speaker is asked nothing until the first words are due, so a user who never turns
-// the voice on never loads it. No speech service: the alarm rings as before, and one message
-// in the whole run says why there is no voice.
+// The speaker is asked nothing while the voice is off, so a user who never turns it on never
+// loads it nor reaches the speech service. No speech service: the
+// alarm rings as before, and one message in the whole run says why there is no voice.
 #pragma once
 
 #include <chrono>
@@ -23,6 +23,9 @@ void AlarmVoiceEnds();
 // The tuning changed: the voice turned off ends its words and lets the sound go on; turned
 // on, it times the words of an alarm that rings now.
 void AlarmVoiceTuned();
+// The voice is on at start-up: the speaker is readied a moment after the window shows, as
+// its loading blocks the program a second or more, and would cut into an alarm's first play.
+void ReadyAlarmVoice();
 // The user turned the voice on: asks the speaker at once whether it can speak, so that the
 // message comes then rather than at the alarm.
 void AskSpeaker();

@@ -4,6 +4,7 @@
 #include "app/alarmvoice.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,7 @@ TEST_F(AlarmVoiceTest, TurnedOffWhileSpeakingTheSoundGoesOn) {
 // Off, as by default, the speaker is never asked anything: nothing is loaded.
 TEST_F(AlarmVoiceTest, OffByDefaultTheSpeakerIsNeverAsked) {
     EXPECT_FALSE(SpeakNoteItem(*form)->isChecked());
+    QCoreApplication::processEvents();
     MakeRing(0);
     EXPECT_FALSE(AlarmVoiceTimer().Running());
     VoiceTick(60s);
@@ -263,7 +265,7 @@ TEST_F(AlarmVoiceTest, TheItemIsKeptInAlarmDatAndReadAtStartUpWithoutAskingTheSp
     EXPECT_FALSE(readError);
     EXPECT_TRUE(SpeakNoteItem(*form)->isChecked());
     EXPECT_TRUE(CurrentAlarmTuning().SpeakNote);
-    EXPECT_EQ(speaker.asked, 0) << "no speech service reached at start-up";
+    EXPECT_EQ(speaker.asked, 0) << "the speaker is readied once the window shows";
 }
 
 // Without a speech service the alarm rings as before, and one message in the run says why.
