@@ -86,7 +86,8 @@ void CreateAlarmMenu(TF_Main& form) {
                          [&form, minutes] { SilenceAfterClick(form, minutes); });
     }
 
-    QAction* speak = form.MI_Set->addAction(Tr("Speak the &note"));
+    QAction* speak =
+        form.MI_Set->addAction(QCoreApplication::translate("alarmmenu", "Speak the &note"));
     speak->setObjectName("MI_SpeakNote");
     speak->setCheckable(true);
     QObject::connect(speak, &QAction::triggered, &form, [&form] { SpeakNoteClick(form); });
