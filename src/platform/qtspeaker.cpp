@@ -1,9 +1,10 @@
 // The speaker of Qt TextToSpeech, in the module tarnbell_speech.so (platform/speaker.h).
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTextToSpeech>
 
-#include <memory>
+#include <utility>
 
 #include "platform/speaker.h"
 
@@ -13,13 +14,15 @@ class TQtSpeaker : public TSpeaker {
   public:
     TQtSpeaker() {
         // The engine the desktop offers first (speech-dispatcher on Linux), in the language
-        // the program speaks.
-        engine_ = std::make_unique<QTextToSpeech>();
+        // the program speaks; it goes with the application, before the module's statics.
+        engine_ = new QTextToSpeech(QCoreApplication::instance());
         engine_->setLocale(QLocale());
-        QObject::connect(engine_.get(), &QTextToSpeech::stateChanged, engine_.get(),
+        QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_,
                          [this](QTextToSpeech::State state) { changed(state); });
     }
     void Say(const std::string& text, std::function<void()> said) override {
+        if (!engine_)
+            return;
         said_ = std::move(said);
         speaking_ = false;
         engine_->say(QString::fromStdString(text));
@@ -28,19 +31,18 @@ class TQtSpeaker : public TSpeaker {
     }
     void Stop() override {
         said_ = nullptr;
-        engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
+        if (engine_)
+            engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
     }
     std::string Problem() override {
         if (QTextToSpeech::availableEngines().isEmpty())
             return QCoreApplication::translate("speaker", "no speech engine is installed")
                 .toStdString();
-        if (engine_->state() != QTextToSpeech::Error)
+        if (engine_ && engine_->state() != QTextToSpeech::Error)
             return {};
-        const QString reason = engine_->errorString();
-        return reason.isEmpty() ? QCoreApplication::translate(
-                                      "speaker", "the speech service could not be reached")
-                                      .toStdString()
-                                : reason.toStdString();
+        // The engine's own reason is in English alone.
+        return QCoreApplication::translate("speaker", "the speech service could not be reached")
+            .toStdString();
     }
 
   private:
@@ -57,7 +59,7 @@ class TQtSpeaker : public TSpeaker {
             said();
     }
 
-    std::unique_ptr<QTextToSpeech> engine_;
+    QPointer<QTextToSpeech> engine_;
     std::function<void()> said_;
     bool speaking_ = false;
 };

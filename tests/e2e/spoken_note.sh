@@ -69,17 +69,18 @@ end_of() {
 
 title() { xdotool getwindowname "$window"; }
 rings() { [ "$(title)" = Tarnbell ]; }
-counts() { title | grep -Eq '^00:00:0[0-3]$'; }
+counts() { title | grep -Eq '^00:00:0[0-2]$'; }
 windows_now() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 start_program
-click_run 0
-wait_for counts || fail "the timer did not run on: the title is '$(title)'"
 # Both recordings run from before the alarm to well after the first words.
-record tarnbell_test alarm 14 &
+record tarnbell_test alarm 18 &
 alarm_recorder=$!
-record tarnbell_voice voice 14 &
+record tarnbell_voice voice 18 &
 voice_recorder=$!
+click_run 0
+runs() { counts || rings; }
+wait_for runs || fail "the timer did not run on: the title is '$(title)'"
 wait_up_to 60 rings || fail "the timer did not ring: the title is '$(title)'"
 
 if [ -n "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
@@ -89,8 +90,9 @@ if [ -n "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
   [ "$(windows_now)" = 2 ] || fail "more than one message: $(windows_now) windows"
   awk -v p="$(stat_of alarm Maximum)" 'BEGIN { exit !(p > 0.05) }' ||
     fail "the alarm was not heard without the voice: a peak of $(stat_of alarm Maximum)"
-  awk -v p="$(stat_of alarm Maximum 5 6)" 'BEGIN { exit !(p > 0.05) }' ||
-    fail "the alarm did not ring on without the voice: a peak of $(stat_of alarm Maximum 5 6)"
+  later=$(awk -v a="$(onset alarm)" 'BEGIN { print a + 3 }')
+  awk -v p="$(stat_of alarm Maximum "$later" 6)" 'BEGIN { exit !(p > 0.05) }' ||
+    fail "the alarm did not ring on without the voice: a peak of $(stat_of alarm Maximum "$later" 6)"
   echo "e2e: no speech service: one message, and the alarm rings on (peak $(stat_of alarm Maximum))"
   exit 0
 fi
