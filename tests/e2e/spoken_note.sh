@@ -69,18 +69,34 @@ end_of() {
 
 title() { xdotool getwindowname "$window"; }
 rings() { [ "$(title)" = Tarnbell ]; }
-counts() { title | grep -Eq '^00:00:0[0-2]$'; }
+counts() { title | grep -Eq '^00:00:0[0-3]$'; }
 windows_now() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 start_program
+# With the voice on, the program readies its speaker a moment after start-up; loading it
+# blocks the program for a while, which on a loaded machine could hide the count.
+speaker_loaded() { grep -q tarnbell_speech.so "/proc/$pid/maps"; }
+wait_for speaker_loaded || fail "the program did not load its speaker"
+if [ -z "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
+  voices_listed() { grep -q "VOICE LIST SENT" "$work/speechd.log"; }
+  wait_for voices_listed || fail "the program's speaker did not reach speech-dispatcher"
+fi
+# Its engine takes the voice list of every language; under a sanitizer that takes minutes.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+idle() {
+  local before
+  before=$(cpu_ticks)
+  sleep 1
+  [ $(($(cpu_ticks) - before)) -lt 20 ]
+}
+wait_up_to 180 idle || fail "the program stayed busy after loading its speaker"
 # Both recordings run from before the alarm to well after the first words.
 record tarnbell_test alarm 18 &
 alarm_recorder=$!
 record tarnbell_voice voice 18 &
 voice_recorder=$!
 click_run 0
-runs() { counts || rings; }
-wait_for runs || fail "the timer did not run on: the title is '$(title)'"
+wait_for counts || fail "the timer did not run on: the title is '$(title)'"
 wait_up_to 60 rings || fail "the timer did not ring: the title is '$(title)'"
 
 if [ -n "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
