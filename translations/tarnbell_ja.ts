@@ -333,6 +333,11 @@
         <source>seconds</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1、繰り返し、%2回目</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -375,6 +380,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>メモ(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>繰り返す(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -655,6 +664,11 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>開始</translation>
+    </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1・%2回目</translation>
     </message>
 </context>
 <context>

@@ -339,6 +339,11 @@
         <source>seconds</source>
         <translation>sekundy</translation>
     </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, powtarzany, runda %2</translation>
+    </message>
 </context>
 <context>
     <name>SlotActions</name>
@@ -381,6 +386,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Notatka…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Powt&amp;arzaj</translation>
     </message>
 </context>
 <context>
@@ -675,6 +684,11 @@
         <source>Run</source>
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · runda %2</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,13 @@ void StartAlarmSound() {
     AlarmVoiceBegins();
 }
 
+void SoundRoundEnd() {
+    if (State().Sounds)
+        return;
+    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault,
+                               AlarmLevel(State().Tuning, true));
+}
+
 void StopAlarmSound() {
     EndAlarm();
     SoundService().Stop();

@@ -104,6 +104,11 @@ std::string SlotStateWords(const TTimerSlot& slot) {
         words = QCoreApplication::translate("SlotAccess", "stopped, %1 set").arg(time);
     else
         words = QCoreApplication::translate("SlotAccess", "stopped, nothing set");
+    if (slot.Repeats)
+        //: Told after the timer's state, as in "4 min 10 s left, counting, repeating, round 3".
+        words = QCoreApplication::translate("SlotAccess", "%1, repeating, round %2")
+                    .arg(words)
+                    .arg(slot.Round);
     return words.toStdString();
 }
 

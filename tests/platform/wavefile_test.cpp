@@ -163,7 +163,7 @@ TEST_F(WaveFileTest, TheFirstDirectoryHoldingTheNameWins) {
 
 } // namespace
 
-// The voice waits for the end of one play of the alarm: each shipped sound's length as sox
+// A round's end pulses, and the voice waits, for one play of the alarm: each shipped sound's length as sox
 // measures it.
 TEST(WaveLength, IsTheDataOverTheByteRate) {
     const std::string resources = TARNBELL_RESOURCES_DIR;
