@@ -24,9 +24,6 @@ namespace {
 
 using std::chrono::nanoseconds;
 
-// Long enough after start-up for the window to be drawn and shown.
-constexpr std::chrono::milliseconds kReadyVoiceAfter{1000};
-
 // A sound of no known length (a file gone since it was chosen) is taken as this long.
 constexpr std::chrono::milliseconds kShortestPlay{1000};
 
@@ -55,17 +52,20 @@ std::chrono::milliseconds AlarmPlayLength() {
     return std::max(length, kShortestPlay);
 }
 
-// The end of the first play after PlayFrom that ends kVoiceEvery or more after the last words.
-void TimeWords() {
+// The end of the first play after PlayFrom that ends kVoiceEvery or more after the last
+// words, and after notBefore.
+void TimeWords(nanoseconds notBefore = nanoseconds::min()) {
     TVoiceState& state = State();
     TTimer& timer = AlarmVoiceTimer();
     timer.SetEnabled(false); // a fresh period from now
     if (!VoiceOn() || state.Speaking)
         return;
     const nanoseconds play = state.PlayLength;
-    nanoseconds due = state.PlayFrom + play;
-    if (state.LastWords && due < *state.LastWords + kVoiceEvery)
-        due += (*state.LastWords + kVoiceEvery - due + play - nanoseconds(1)) / play * play;
+    nanoseconds earliest = std::max(state.PlayFrom + play, notBefore);
+    if (state.LastWords)
+        earliest = std::max(earliest, *state.LastWords + kVoiceEvery);
+    const nanoseconds due =
+        state.PlayFrom + (earliest - state.PlayFrom + play - nanoseconds(1)) / play * play;
     state.Due = due;
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - Clock().Now()).count();
     timer.SetInterval(int32_t(std::max<int64_t>(ms, 1)));
@@ -85,7 +85,7 @@ std::string RingingWords() {
     return words;
 }
 
-// Whether the speaker can speak; the first time it cannot, the one message says why.
+// Whether the started speaker can speak; the first time it cannot, the one message says why.
 bool SpeakerAnswers() {
     const std::string problem = Speaker().Problem();
     if (problem.empty())
@@ -112,6 +112,8 @@ void AlarmVoiceBegins() {
     EndWords(); // the sound has started again over them
     state.PlayFrom = Clock().Now();
     state.PlayLength = AlarmPlayLength();
+    if (VoiceOn())
+        Speaker().Start({});
     TimeWords();
 }
 
@@ -137,15 +139,17 @@ void ForgetAlarmVoice() {
 }
 
 void ReadyAlarmVoice() {
-    QTimer::singleShot(kReadyVoiceAfter, &AlarmVoiceTimer(), [] {
+    QTimer::singleShot(0, &AlarmVoiceTimer(), [] {
         if (CurrentAlarmTuning().SpeakNote)
-            Speaker().Problem();
+            Speaker().Start({});
     });
 }
 
 void AskSpeaker() {
-    if (!State().ProblemTold)
-        SpeakerAnswers();
+    Speaker().Start([] {
+        if (CurrentAlarmTuning().SpeakNote)
+            SpeakerAnswers();
+    });
 }
 
 TTimer& AlarmVoiceTimer() {
@@ -166,7 +170,15 @@ void AlarmVoiceTimerTimer() {
     }
     AlarmVoiceTimer().SetEnabled(false);
     const std::string words = RingingWords();
-    if (words.empty() || !SpeakerAnswers())
+    if (words.empty())
+        return;
+    if (!Speaker().Started()) {
+        // Still starting: the sound plays on, and the words wait for the next play's end.
+        Speaker().Start({});
+        TimeWords(Clock().Now() + nanoseconds(1));
+        return;
+    }
+    if (!SpeakerAnswers())
         return;
     PauseAlarmSound();
     state.Speaking = true;

@@ -5,8 +5,9 @@
 // or more after they began, so never more often than every 30 s, and always between plays.
 // The alarm's end (Reset, silence after the tuned time, any other sound) ends the words.
 // The speaker is asked nothing while the voice is off, so a user who never turns it on never
-// loads it nor reaches the speech service. No speech service: the
-// alarm rings as before, and one message in the whole run says why there is no voice.
+// loads it nor reaches the speech service; it starts on a thread of its own, and words due
+// while it still starts wait for the next play's end. No speech service: the alarm rings as
+// before, and one message in the whole run says why there is no voice.
 #pragma once
 
 #include <chrono>
@@ -23,11 +24,11 @@ void AlarmVoiceEnds();
 // The tuning changed: the voice turned off ends its words and lets the sound go on; turned
 // on, it times the words of an alarm that rings now.
 void AlarmVoiceTuned();
-// The voice is on at start-up: the speaker is readied a moment after the window shows, as
-// its loading blocks the program a second or more, and would cut into an alarm's first play.
+// The voice is on at start-up: the speaker starts once the program is idle, so that it has
+// its voices before an alarm needs them.
 void ReadyAlarmVoice();
-// The user turned the voice on: asks the speaker at once whether it can speak, so that the
-// message comes then rather than at the alarm.
+// The user turned the voice on: starts the speaker, and once it has started tells the
+// message if it cannot speak, then rather than at the alarm.
 void AskSpeaker();
 
 // A new window or none: the voice starts over, its message not yet told.

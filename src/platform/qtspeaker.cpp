@@ -1,28 +1,27 @@
-// The speaker of Qt TextToSpeech, in the module tarnbell_speech.so (platform/speaker.h).
+// The engine of Qt TextToSpeech, in the module tarnbell_speech.so (platform/speaker.h), made,
+// asked and ended on the speaker's thread, where its state changes come.
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QTextToSpeech>
 
+#include <memory>
 #include <utility>
 
 #include "platform/speaker.h"
 
 namespace {
 
-class TQtSpeaker : public TSpeaker {
+class TQtSpeechEngine : public TSpeechEngine {
   public:
-    TQtSpeaker() {
+    TQtSpeechEngine() {
         // The engine the desktop offers first (speech-dispatcher on Linux), in the language
-        // the program speaks; it goes with the application, before the module's statics.
-        engine_ = new QTextToSpeech(QCoreApplication::instance());
+        // the program speaks.
+        engine_ = std::make_unique<QTextToSpeech>();
         engine_->setLocale(QLocale());
-        QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_,
+        QObject::connect(engine_.get(), &QTextToSpeech::stateChanged, engine_.get(),
                          [this](QTextToSpeech::State state) { changed(state); });
     }
     void Say(const std::string& text, std::function<void()> said) override {
-        if (!engine_)
-            return;
         said_ = std::move(said);
         speaking_ = false;
         engine_->say(QString::fromStdString(text));
@@ -31,14 +30,13 @@ class TQtSpeaker : public TSpeaker {
     }
     void Stop() override {
         said_ = nullptr;
-        if (engine_)
-            engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
+        engine_->stop(QTextToSpeech::BoundaryHint::Immediate);
     }
     std::string Problem() override {
         if (QTextToSpeech::availableEngines().isEmpty())
             return QCoreApplication::translate("speaker", "no speech engine is installed")
                 .toStdString();
-        if (engine_ && engine_->state() != QTextToSpeech::Error)
+        if (engine_->state() != QTextToSpeech::Error)
             return {};
         // The engine's own reason is in English alone.
         return QCoreApplication::translate("speaker", "the speech service could not be reached")
@@ -59,13 +57,13 @@ class TQtSpeaker : public TSpeaker {
             said();
     }
 
-    QPointer<QTextToSpeech> engine_;
+    std::unique_ptr<QTextToSpeech> engine_;
     std::function<void()> said_;
     bool speaking_ = false;
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) TSpeaker* TarnbellMakeSpeaker() {
-    return new TQtSpeaker;
+extern "C" __attribute__((visibility("default"))) TSpeechEngine* TarnbellMakeSpeechEngine() {
+    return new TQtSpeechEngine;
 }

@@ -1,68 +1,178 @@
 #include "platform/speaker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
 
 #include <dlfcn.h>
 
-#include <memory>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Loads the module on the first question, from beside the program, from the module
-// directory beside an installed program's bin/, or else from where the build put it; never
-// unloaded, as Qt keeps objects of it until the application ends.
-class TModuleSpeaker : public TSpeaker {
+// How long the end waits for an engine busy with the speech service; a thread held longer
+// by a service that hangs is left to the end of the process.
+constexpr int kEndWaitMs = 2000;
+
+class TThreadedSpeaker : public TSpeaker {
   public:
+    explicit TThreadedSpeaker(std::function<std::unique_ptr<TSpeechEngine>()> make)
+        : make_(std::move(make)) {}
+    ~TThreadedSpeaker() override { End(); }
+
+    void Start(std::function<void()> started) override {
+        if (started_) {
+            if (started)
+                started();
+            return;
+        }
+        if (started)
+            waiting_.push_back(std::move(started));
+        if (thread_)
+            return;
+        // Answers land on home, which goes with the application and ends the thread first.
+        home_ = new QObject(QCoreApplication::instance());
+        QObject::connect(home_, &QObject::destroyed, [this] { End(false); });
+        thread_ = new QThread;
+        thread_->setObjectName("speech");
+        inbox_ = new QObject;
+        inbox_->moveToThread(thread_);
+        thread_->start();
+        OnThread([this] {
+            engine_ = make_();
+            AtHome([this, problem = engine_->Problem()] {
+                started_ = true;
+                problem_ = problem;
+                for (const std::function<void()>& started : std::exchange(waiting_, {}))
+                    started();
+            });
+        });
+    }
+    bool Started() override { return started_; }
+    std::string Problem() override { return problem_; }
     void Say(const std::string& text, std::function<void()> said) override {
-        if (TSpeaker* speaker = loaded())
-            speaker->Say(text, std::move(said));
+        Start({});
+        said_ = std::move(said);
+        const uint64_t words = ++words_;
+        OnThread([this, text, words] {
+            engine_->Say(text, [this, words] {
+                AtHome([this, words] {
+                    if (words != words_)
+                        return; // stopped, or other words began since
+                    if (std::function<void()> said = std::exchange(said_, nullptr))
+                        said();
+                });
+            });
+        });
     }
     void Stop() override {
-        if (speaker_)
-            speaker_->Stop();
-    }
-    std::string Problem() override {
-        if (TSpeaker* speaker = loaded())
-            return speaker->Problem();
-        return QCoreApplication::translate("speaker", "the speech module could not be loaded")
-            .toStdString();
+        said_ = nullptr;
+        ++words_;
+        if (thread_)
+            OnThread([this] { engine_->Stop(); });
     }
 
   private:
-    TSpeaker* loaded() {
-        if (speaker_ || loadFailed_)
-            return speaker_.get();
-        const std::string program = QCoreApplication::applicationDirPath().toStdString();
-        void* module = nullptr;
-        for (const std::string& path :
-             {program + "/tarnbell_speech.so", program + "/" TARNBELL_INSTALLED_SPEECH_MODULE,
-              std::string(TARNBELL_SPEECH_MODULE)}) {
-            if ((module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) != nullptr)
-                break;
+    // Queued to the engine's thread, after every request before it.
+    void OnThread(std::function<void()> work) {
+        QMetaObject::invokeMethod(inbox_, std::move(work), Qt::QueuedConnection);
+    }
+    // Queued from the engine's thread to the program's.
+    void AtHome(std::function<void()> work) {
+        QMetaObject::invokeMethod(home_, std::move(work), Qt::QueuedConnection);
+    }
+    // The engine ends on its thread, then the thread; home goes last, unless it is going now.
+    void End(bool deleteHome = true) {
+        if (!thread_)
+            return;
+        OnThread([this] {
+            engine_.reset();
+            QThread::currentThread()->quit();
+        });
+        if (thread_->wait(QDeadlineTimer(kEndWaitMs))) {
+            delete inbox_;
+            delete thread_;
         }
-        const auto make =
-            module ? reinterpret_cast<TMakeSpeaker>(dlsym(module, kMakeSpeakerSymbol)) : nullptr;
-        if (make)
-            speaker_.reset(make());
-        loadFailed_ = !speaker_;
-        return speaker_.get();
+        inbox_ = nullptr;
+        thread_ = nullptr;
+        if (QObject* home = std::exchange(home_, nullptr); home && deleteHome) {
+            QObject::disconnect(home, nullptr, nullptr, nullptr);
+            delete home;
+        }
+        waiting_.clear();
+        said_ = nullptr;
+        started_ = false;
+        problem_.clear();
     }
 
-    std::unique_ptr<TSpeaker> speaker_;
-    bool loadFailed_ = false;
+    std::function<std::unique_ptr<TSpeechEngine>()> make_;
+    std::unique_ptr<TSpeechEngine> engine_; // on the engine's thread alone
+    // The rest on the program's thread alone.
+    QThread* thread_ = nullptr;
+    QObject* inbox_ = nullptr; // lives on the engine's thread
+    QObject* home_ = nullptr;
+    std::vector<std::function<void()>> waiting_;
+    std::function<void()> said_;
+    uint64_t words_ = 0;
+    bool started_ = false;
+    std::string problem_;
 };
 
-TModuleSpeaker moduleSpeaker;
-TSpeaker* current = &moduleSpeaker;
+// Stands for the module where it could not be loaded.
+class TNoEngine : public TSpeechEngine {
+  public:
+    std::string Problem() override {
+        return QCoreApplication::translate("speaker", "the speech module could not be loaded")
+            .toStdString();
+    }
+    void Say(const std::string&, std::function<void()> said) override { said(); }
+    void Stop() override {}
+};
+
+// The module, from beside the program, from the module directory beside an installed
+// program's bin/, or else from where the build put it; never unloaded, as Qt keeps objects
+// of it until the application ends.
+std::unique_ptr<TSpeechEngine> LoadEngine(const std::string& program) {
+    void* module = nullptr;
+    for (const std::string& path :
+         {program + "/tarnbell_speech.so", program + "/" TARNBELL_INSTALLED_SPEECH_MODULE,
+          std::string(TARNBELL_SPEECH_MODULE)}) {
+        if ((module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) != nullptr)
+            break;
+    }
+    const auto make =
+        module ? reinterpret_cast<TMakeSpeechEngine>(dlsym(module, kMakeSpeechEngineSymbol))
+               : nullptr;
+    if (!make)
+        return std::make_unique<TNoEngine>();
+    return std::unique_ptr<TSpeechEngine>(make());
+}
+
+TSpeaker& ModuleSpeaker() {
+    static const std::unique_ptr<TSpeaker> speaker =
+        MakeThreadedSpeaker([program = QCoreApplication::applicationDirPath().toStdString()] {
+            return LoadEngine(program);
+        });
+    return *speaker;
+}
+
+TSpeaker* current = nullptr;
 
 } // namespace
 
+std::unique_ptr<TSpeaker>
+MakeThreadedSpeaker(std::function<std::unique_ptr<TSpeechEngine>()> make) {
+    return std::make_unique<TThreadedSpeaker>(std::move(make));
+}
+
 TSpeaker& Speaker() {
-    return *current;
+    return current ? *current : ModuleSpeaker();
 }
 
 TSpeaker* ReplaceSpeaker(TSpeaker* speaker) {
-    TSpeaker* previous = current;
-    current = speaker ? speaker : &moduleSpeaker;
-    return previous == &moduleSpeaker ? nullptr : previous;
+    return std::exchange(current, speaker);
 }

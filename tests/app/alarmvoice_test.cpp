@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "app/alarmtuning.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
+#include "support/blocking_engine.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +33,18 @@ constexpr uint32_t kAlarm = kSndAsync | kSndNoDefault | kSndLoop;
 const TSoundRequest kStop{"", 0, true};
 const TSoundRequest kAlarmAgain{"alarm01", kAlarm, false, {1.0f, 0ms}};
 
-// Says nothing: keeps the texts, and ends the words when the test says so.
+// Says nothing: keeps the texts, and ends the words when the test says so; started unless
+// the test says it still starts.
 class TFakeSpeaker : public TSpeaker {
   public:
+    void Start(std::function<void()> started) override {
+        ++starts;
+        if (started && this->started)
+            started();
+        else if (started)
+            waiting.push_back(std::move(started));
+    }
+    bool Started() override { return started; }
     void Say(const std::string& text, std::function<void()> said) override {
         texts.push_back(text);
         said_ = std::move(said);
@@ -42,11 +53,14 @@ class TFakeSpeaker : public TSpeaker {
         ++stops;
         said_ = nullptr;
     }
-    std::string Problem() override {
-        ++asked;
-        return problem;
-    }
+    std::string Problem() override { return started ? problem : std::string(); }
     bool Speaking() const { return bool(said_); }
+    // The engine has started, or failed to.
+    void FinishStart() {
+        started = true;
+        for (const std::function<void()>& answer : std::exchange(waiting, {}))
+            answer();
+    }
     void Finish() {
         if (std::function<void()> said = std::exchange(said_, nullptr))
             said();
@@ -54,7 +68,9 @@ class TFakeSpeaker : public TSpeaker {
 
     std::vector<std::string> texts;
     int stops = 0;
-    int asked = 0;
+    int starts = 0;
+    bool started = true;
+    std::vector<std::function<void()>> waiting;
     std::string problem;
 
   private:
@@ -246,7 +262,7 @@ TEST_F(AlarmVoiceTest, OffByDefaultTheSpeakerIsNeverAsked) {
     MakeRing(0);
     EXPECT_FALSE(AlarmVoiceTimer().Running());
     VoiceTick(60s);
-    EXPECT_EQ(speaker.asked, 0);
+    EXPECT_EQ(speaker.starts, 0);
     EXPECT_TRUE(speaker.texts.empty());
 }
 
@@ -254,18 +270,20 @@ TEST_F(AlarmVoiceTest, TheItemIsKeptInAlarmDatAndReadAtStartUpWithoutAskingTheSp
     SpeakNoteItem(*form)->trigger();
     EXPECT_TRUE(CurrentAlarmTuning().SpeakNote);
     EXPECT_EQ(Kept(), "Volume=100\nGraduallyLouder=0\nSilenceAfter=0\nSpeakNote=1\n");
-    EXPECT_EQ(speaker.asked, 1) << "turned on, the speaker is asked whether it can speak";
+    EXPECT_EQ(speaker.starts, 1) << "turned on, the speaker starts";
     SpeakNoteItem(*form)->trigger();
     EXPECT_EQ(Kept(), "Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n");
 
     std::ofstream(dir / "alarm.dat", std::ios::binary) << "SpeakNote=1\n";
-    speaker.asked = 0;
+    speaker.starts = 0;
     std::optional<std::string> readError;
     ReadAlarmChoices(*form, readError);
     EXPECT_FALSE(readError);
     EXPECT_TRUE(SpeakNoteItem(*form)->isChecked());
     EXPECT_TRUE(CurrentAlarmTuning().SpeakNote);
-    EXPECT_EQ(speaker.asked, 0) << "the speaker is readied once the window shows";
+    EXPECT_EQ(speaker.starts, 0) << "the speaker starts once the program is idle";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(speaker.starts, 1);
 }
 
 // Without a speech service the alarm rings as before, and one message in the run says why.
@@ -288,6 +306,80 @@ TEST_F(AlarmVoiceTest, NoSpeechServiceGivesOneMessageAndTheAlarmRingsOn) {
     SpeakNoteItem(*form)->trigger();
     SpeakNoteItem(*form)->trigger(); // on again
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// Words due while the speaker still starts wait for the next play's end, the sound playing
+// on; once it has started they come then.
+TEST_F(AlarmVoiceTest, WordsDueWhileTheSpeakerStartsWaitForTheNextPlay) {
+    speaker.started = false;
+    Speak(true);
+    Note(0, "Tea");
+    MakeRing(0);
+    EXPECT_EQ(speaker.starts, 1) << "the alarm starts the speaker";
+    sound.requests.clear();
+    VoiceTick(2500ms);
+    EXPECT_TRUE(speaker.texts.empty());
+    EXPECT_TRUE(sound.requests.empty()) << "the sound is not paused";
+    EXPECT_EQ(AlarmVoiceTimer().Interval(), 2500);
+    speaker.FinishStart();
+    VoiceTick(2500ms);
+    EXPECT_EQ(speaker.texts, std::vector<std::string>{"Tea: time is up."});
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>{kStop});
+}
+
+// Turned on, the voice's message comes once the speaker has found that it cannot speak, and
+// not if the voice was turned off meanwhile.
+TEST_F(AlarmVoiceTest, TurnedOnTheMessageComesOnceTheSpeakerHasStarted) {
+    speaker.started = false;
+    speaker.problem = "no speech engine is installed";
+    SpeakNoteItem(*form)->trigger();
+    EXPECT_TRUE(messages.empty());
+    speaker.FinishStart();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].Text, "The note cannot be spoken (no speech engine is installed); the "
+                                "alarm rings without a voice.");
+
+    ForgetAlarmVoice();
+    messages.clear();
+    speaker.started = false;
+    SpeakNoteItem(*form)->trigger(); // off
+    SpeakNoteItem(*form)->trigger(); // on
+    SpeakNoteItem(*form)->trigger(); // off again before the speaker answers
+    speaker.FinishStart();
+    EXPECT_TRUE(messages.empty());
+}
+
+// The real speaker's thread with an engine that holds it at its start: turning the voice on,
+// the window's ticks, the alarm and the words' time all go on meanwhile, the sound plays on,
+// and the words come at the end of a play once the engine has started.
+TEST_F(AlarmVoiceTest, AnEngineThatBlocksAtItsStartHoldsNothingOfTheWindow) {
+    TEngineGate gate;
+    std::unique_ptr<TSpeaker> threaded = MakeThreadedSpeaker(MakeBlockingEngine(gate));
+    ReplaceSpeaker(threaded.get());
+    SpeakNoteItem(*form)->trigger();
+    Note(0, "Tea");
+    SetTime(0, 0, 0, 2);
+    ClickRun(0);
+    Tick(0);
+    EXPECT_FALSE(SlotRings(Slots[0]));
+    Tick(0);
+    EXPECT_TRUE(SlotRings(Slots[0]));
+    sound.requests.clear();
+    VoiceTick(2500ms);
+    EXPECT_TRUE(sound.requests.empty()) << "the sound plays on while the engine starts";
+
+    gate.Open();
+    const QDeadlineTimer minute(std::chrono::minutes(1));
+    while (!threaded->Started() && !minute.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(gate.GaveUp()) << "the window waited on the engine";
+    ASSERT_TRUE(threaded->Started());
+    VoiceTick(2500ms);
+    EXPECT_EQ(sound.requests, std::vector<TSoundRequest>{kStop});
+    while (gate.Texts().size() < 2 && !minute.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(gate.Texts(), (std::vector<std::string>{"(start)", "Tea: time is up."}));
+    ReplaceSpeaker(&speaker);
 }
 
 } // namespace

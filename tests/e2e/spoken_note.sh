@@ -11,6 +11,11 @@
 #   spoken_note.sh PATH_TO_TARNBELL
 set -euo pipefail
 source "$(dirname "$0")/common.sh" "$0" "$@"
+# libspeechd reads a list reply by searching it with strstr from its start for every line,
+# and the sanitizer's strstr measures the whole rest of the reply on each call: the voice
+# list of espeak-ng's every language then takes hours in the sanitizer build rather than a
+# second. libspeechd is not built with the sanitizer, so its strstr is left to the C library.
+export ASAN_OPTIONS="intercept_strstr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 cp "$1" "$work/tarnbell"
 cp "$(dirname "$1")"/*.wav "$work/"
@@ -73,23 +78,14 @@ counts() { title | grep -Eq '^00:00:0[0-3]$'; }
 windows_now() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
 start_program
-# With the voice on, the program readies its speaker a moment after start-up; loading it
-# blocks the program for a while, which on a loaded machine could hide the count.
+# With the voice on, the program starts its speaker once idle after start-up, on a thread of
+# its own; words due before it has its voices come a play later.
 speaker_loaded() { grep -q tarnbell_speech.so "/proc/$pid/maps"; }
 wait_for speaker_loaded || fail "the program did not load its speaker"
 if [ -z "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
   voices_listed() { grep -q "VOICE LIST SENT" "$work/speechd.log"; }
   wait_for voices_listed || fail "the program's speaker did not reach speech-dispatcher"
 fi
-# Its engine takes the voice list of every language; under a sanitizer that takes minutes.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-idle() {
-  local before
-  before=$(cpu_ticks)
-  sleep 1
-  [ $(($(cpu_ticks) - before)) -lt 20 ]
-}
-wait_up_to 180 idle || fail "the program stayed busy after loading its speaker"
 # Both recordings run from before the alarm to well after the first words.
 record tarnbell_test alarm 18 &
 alarm_recorder=$!
