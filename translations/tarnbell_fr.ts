@@ -782,6 +782,11 @@
         <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
         <translation>La note ne peut pas être dite (%1)&#xa0;; l’alarme sonne sans voix.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>recenttimes</name>

@@ -782,6 +782,11 @@
         <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
         <translation>A nota não pode ser falada (%1); o alarme toca sem voz.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>recenttimes</name>

@@ -79,8 +79,11 @@ std::string RingingWords() {
         const TTimerSlot& slot = Slots[index];
         if (!SlotRings(slot))
             continue;
-        words +=
-            (words.empty() ? "" : " ") + AlarmSummary(index, slot.CommentLabel->Caption()) + ".";
+        //: One ringing timer's words as a sentence; %1 is "Tea: time is up".
+        const QString sentence =
+            QCoreApplication::translate("alarmvoice", "%1.")
+                .arg(QString::fromStdString(AlarmSummary(index, slot.CommentLabel->Caption())));
+        words += (words.empty() ? "" : " ") + sentence.toStdString();
     }
     return words;
 }

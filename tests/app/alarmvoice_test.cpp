@@ -19,6 +19,7 @@
 #include "app/alarmmenu.h"
 #include "app/alarmsound.h"
 #include "app/alarmtuning.h"
+#include "app/languages.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
 #include "support/blocking_engine.h"
@@ -203,6 +204,19 @@ INSTANTIATE_TEST_SUITE_P(Notes, AlarmVoiceWordsTest,
                          [](const ::testing::TestParamInfo<TWordsCase>& info) {
                              return info.param.name;
                          });
+
+// The words are in the program's language, as its notices are.
+TEST_F(AlarmVoiceTest, TheWordsAreInTheUsersLanguage) {
+    InstallTranslations(QLocale(QLocale::Japanese));
+    Speak(true);
+    Note(0, "お茶");
+    MakeRing(0);
+    form->MI_TimerAddClick();
+    MakeRing(1);
+    VoiceTick(2500ms);
+    InstallTranslations(QLocale(QLocale::English));
+    EXPECT_EQ(speaker.texts, std::vector<std::string>{"お茶：時間です。 タイマー 2：時間です。"});
+}
 
 // A second alarm starts the sound again: the words wait for its first play.
 TEST_F(AlarmVoiceTest, SecondAlarmStartsTheWaitAgain) {
