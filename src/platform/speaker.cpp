@@ -9,14 +9,31 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace {
 
 // How long the end waits for an engine busy with the speech service; a thread held longer
-// by a service that hangs is left to the end of the process.
+// by a service that hangs is left to the end of the process, with what it holds.
 constexpr int kEndWaitMs = 2000;
+
+// What the engine's thread holds. The thread deletes it as it ends, so that a thread held
+// past the speaker's end by a service that hangs still finds it whole.
+struct TEngineSide {
+    std::function<std::unique_ptr<TSpeechEngine>()> make;
+    std::unique_ptr<TSpeechEngine> engine;
+    std::mutex mutex;
+    QObject* home = nullptr; // guarded by mutex; nullptr once the speaker has ended
+
+    // Queued from the engine's thread to the program's; dropped once the speaker has ended.
+    void AtHome(std::function<void()> work) {
+        std::lock_guard lock(mutex);
+        if (home)
+            QMetaObject::invokeMethod(home, std::move(work), Qt::QueuedConnection);
+    }
+};
 
 class TThreadedSpeaker : public TSpeaker {
   public:
@@ -37,14 +54,20 @@ class TThreadedSpeaker : public TSpeaker {
         // Answers land on home, which goes with the application and ends the thread first.
         home_ = new QObject(QCoreApplication::instance());
         QObject::connect(home_, &QObject::destroyed, [this] { End(false); });
+        TEngineSide* side = side_ = new TEngineSide{make_, nullptr, {}, home_};
         thread_ = new QThread;
         thread_->setObjectName("speech");
+        // On the engine's thread as it ends, its event loop over or never begun.
+        QObject::connect(thread_, &QThread::finished, [side] {
+            side->engine.reset();
+            delete side;
+        });
         inbox_ = new QObject;
         inbox_->moveToThread(thread_);
         thread_->start();
-        OnThread([this] {
-            engine_ = make_();
-            AtHome([this, problem = engine_->Problem()] {
+        OnThread([this, side] {
+            side->engine = side->make();
+            side->AtHome([this, problem = side->engine->Problem()] {
                 started_ = true;
                 problem_ = problem;
                 for (const std::function<void()>& started : std::exchange(waiting_, {}))
@@ -58,9 +81,9 @@ class TThreadedSpeaker : public TSpeaker {
         Start({});
         said_ = std::move(said);
         const uint64_t words = ++words_;
-        OnThread([this, text, words] {
-            engine_->Say(text, [this, words] {
-                AtHome([this, words] {
+        OnThread([this, side = side_, text, words] {
+            side->engine->Say(text, [this, side, words] {
+                side->AtHome([this, words] {
                     if (words != words_)
                         return; // stopped, or other words began since
                     if (std::function<void()> said = std::exchange(said_, nullptr))
@@ -73,7 +96,7 @@ class TThreadedSpeaker : public TSpeaker {
         said_ = nullptr;
         ++words_;
         if (thread_)
-            OnThread([this] { engine_->Stop(); });
+            OnThread([side = side_] { side->engine->Stop(); });
     }
 
   private:
@@ -81,22 +104,22 @@ class TThreadedSpeaker : public TSpeaker {
     void OnThread(std::function<void()> work) {
         QMetaObject::invokeMethod(inbox_, std::move(work), Qt::QueuedConnection);
     }
-    // Queued from the engine's thread to the program's.
-    void AtHome(std::function<void()> work) {
-        QMetaObject::invokeMethod(home_, std::move(work), Qt::QueuedConnection);
-    }
-    // The engine ends on its thread, then the thread; home goes last, unless it is going now.
+    // The thread's event loop ends, and with it the engine, on its thread: this needs no
+    // event delivered, as none is once the application is going. Home goes last, unless it is
+    // going now.
     void End(bool deleteHome = true) {
         if (!thread_)
             return;
-        OnThread([this] {
-            engine_.reset();
-            QThread::currentThread()->quit();
-        });
+        {
+            std::lock_guard lock(side_->mutex);
+            side_->home = nullptr;
+        }
+        thread_->quit();
         if (thread_->wait(QDeadlineTimer(kEndWaitMs))) {
             delete inbox_;
             delete thread_;
         }
+        side_ = nullptr;
         inbox_ = nullptr;
         thread_ = nullptr;
         if (QObject* home = std::exchange(home_, nullptr); home && deleteHome) {
@@ -110,8 +133,8 @@ class TThreadedSpeaker : public TSpeaker {
     }
 
     std::function<std::unique_ptr<TSpeechEngine>()> make_;
-    std::unique_ptr<TSpeechEngine> engine_; // on the engine's thread alone
-    // The rest on the program's thread alone.
+    // All on the program's thread alone.
+    TEngineSide* side_ = nullptr;
     QThread* thread_ = nullptr;
     QObject* inbox_ = nullptr; // lives on the engine's thread
     QObject* home_ = nullptr;

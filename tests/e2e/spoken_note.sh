@@ -15,7 +15,9 @@ source "$(dirname "$0")/common.sh" "$0" "$@"
 # and the sanitizer's strstr measures the whole rest of the reply on each call: the voice
 # list of espeak-ng's every language then takes hours in the sanitizer build rather than a
 # second. libspeechd is not built with the sanitizer, so its strstr is left to the C library.
-export ASAN_OPTIONS="intercept_strstr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Its leaks show as its own only with the slow unwinder (Debian's libraries keep no frame
+# pointers), which lsan.supp then names.
+export ASAN_OPTIONS="intercept_strstr=0:fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 cp "$1" "$work/tarnbell"
 cp "$(dirname "$1")"/*.wav "$work/"
@@ -77,7 +79,21 @@ rings() { [ "$(title)" = Tarnbell ]; }
 counts() { title | grep -Eq '^00:00:0[0-3]$'; }
 windows_now() { xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 
-start_program
+start_program 2>"$work/stderr.log"
+# The program ends at SIGTERM as at the session's end: at once, with status 0, and in the
+# sanitizer build without a word from the sanitizers, the speaker's thread and its engine
+# ended before the application.
+end_cleanly() {
+  kill -TERM "$pid"
+  gone() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_up_to 20 gone || fail "the program did not end within 20 s of SIGTERM"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/stderr.log")"
+  ! grep -Eq 'Sanitizer|runtime error' "$work/stderr.log" ||
+    fail "the sanitizers reported: $(cat "$work/stderr.log")"
+}
 # With the voice on, the program starts its speaker once idle after start-up, on a thread of
 # its own; words due before it has its voices come a play later.
 speaker_loaded() { grep -q tarnbell_speech.so "/proc/$pid/maps"; }
@@ -105,6 +121,7 @@ if [ -n "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
   later=$(awk -v a="$(onset alarm)" 'BEGIN { print a + 3 }')
   awk -v p="$(stat_of alarm Maximum "$later" 6)" 'BEGIN { exit !(p > 0.05) }' ||
     fail "the alarm did not ring on without the voice: a peak of $(stat_of alarm Maximum "$later" 6)"
+  end_cleanly
   echo "e2e: no speech service: one message, and the alarm rings on (peak $(stat_of alarm Maximum))"
   exit 0
 fi
@@ -127,6 +144,7 @@ awk -v p="$quiet" 'BEGIN { exit !(p < 0.01) }' || fail "the alarm played over th
 after=$(stat_of alarm Maximum "$(awk -v e="$words_end" 'BEGIN { print e + 0.5 }')" 1)
 awk -v p="$after" 'BEGIN { exit !(p > 0.05) }' || fail "the alarm did not go on after the words: a peak of $after"
 [ "$(windows_now)" = 1 ] || fail "a message came with the voice"
+end_cleanly
 
 echo "e2e: alarm from $alarm_at s, words from $words_at s for $length s at an RMS of" \
   "$words_rms; the alarm's peak under them $quiet, after them $after"
