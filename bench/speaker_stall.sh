@@ -5,6 +5,8 @@
 # window's title shows the time left and changes on every tick of the timer, so xprop -spy
 # hears each tick as it happens; a tick that waited shows as a gap of more than a second.
 # Prints each run's longest gap between ticks over the first SECONDS after the window shows.
+# The sanitizer build needs ASAN_OPTIONS=intercept_strstr=0:detect_leaks=0, as the spoken
+# note's end-to-end test says why (tests/e2e/spoken_note.sh, lsan.supp).
 #   bench/speaker_stall.sh PATH_TO_TARNBELL [RUNS] [SECONDS]
 set -euo pipefail
 
