@@ -63,20 +63,13 @@ bool TakeLine(std::string_view line, TAlarmTuning& tuning) {
 
 TAlarmTuningRead ParseText(std::string_view text) {
     TAlarmTuning tuning;
-    size_t number = 0;
-    while (!text.empty()) {
-        ++number;
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (!TakeLine(line, tuning))
+    const std::vector<std::string_view> lines = TextLines(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!TakeLine(lines[i], tuning))
             return {std::nullopt, QCoreApplication::translate("alarmtuning", "line %1 is not one "
                                                                              "of its settings")
-                                      .arg(number)
+                                      .arg(i + 1)
                                       .toStdString()};
-    }
     return {tuning, {}};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/timersfile.h"
+#include "platform/readfile.h"
 #include "platform/savefile.h"
 
 const std::vector<int32_t> kPresetTimes = {60, 120, 180, 300, 600, 900, 1500, 1800, 2700, 3600};
@@ -64,19 +65,6 @@ std::optional<TRecentTime> ReadLine(std::string_view text) {
     return TRecentTime{*seconds, std::move(*note)};
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
-
 TRecentFileError LineError(size_t index) {
     return TRecentFileError("its line " + std::to_string(index + 1) + " makes no sense");
 }
@@ -121,7 +109,7 @@ std::string FormatRecentTimes(const std::vector<TRecentTime>& recent) {
 }
 
 std::vector<TRecentTime> ParseRecentTimes(std::string_view text) {
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::vector<std::string_view> lines = TextLines(text);
     if (lines.empty() || !lines[0].starts_with(kVersionKey))
         throw TRecentFileError("it is not a file of recent times");
     const std::string_view version = lines[0].substr(kVersionKey.size());

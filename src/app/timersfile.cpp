@@ -254,20 +254,6 @@ std::optional<TKeptSlot> ReadSlot(std::string_view text, int64_t version) {
     return slot;
 }
 
-// The lines of text without their line ends; a last line end makes no empty line.
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
-
 // The format version of the first line: 0 when it has none; one too large to hold counts as
 // a later one.
 int64_t FormatVersion(std::string_view line) {
@@ -312,7 +298,7 @@ std::string KeptNote(std::string_view note) {
 }
 
 std::vector<TKeptSlot> ParseTimers(std::string_view text) {
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::vector<std::string_view> lines = TextLines(text);
     const int64_t version = lines.empty() ? 0 : FormatVersion(lines[0]);
     if (version < 1)
         throw TTimersFileError(Words(QT_TRANSLATE_NOOP("TimersFile", "it is not a timers file")));

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum class TReadStatus {
     Read,     // Text holds the whole file
@@ -28,6 +30,10 @@ struct TFileRead {
 
 // The whole of the regular file at path when it holds at most maxBytes bytes.
 TFileRead ReadSmallFile(const std::string& path, size_t maxBytes);
+
+// The lines of a file's text without their line ends: LF, with a CR before it taken away.
+// A last line end makes no empty line.
+std::vector<std::string_view> TextLines(std::string_view text);
 
 // What is not a regular file, in the words of a message: "a FIFO", "a directory" ...
 std::string FileKindName(mode_t mode);

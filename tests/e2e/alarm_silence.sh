@@ -19,20 +19,6 @@ printf 'TarnbellTimers=1\nSlotCount=1\nSlot=paused 0:01:00 3 ???\n' >"$work/time
 
 start_sound_server
 
-record() {
-  local bytes
-  bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 44100 * 4 }')
-  { timeout 60 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
-    --channels=2 --latency-msec=20 2>/dev/null || true; } | head -c "$bytes" >"$work/$1.raw"
-}
-peak() {
-  if [ -s "$work/$1.raw" ]; then
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n stat 2>&1 |
-      sed -n 's/^Maximum amplitude: *//p'
-  else
-    echo 0
-  fi
-}
 heard() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p > 0.1) }'; }
 silent() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p < 0.001) }'; }
 recorded_heard() { record "$1" 1 && heard "$1"; }

@@ -21,23 +21,6 @@ printf 'TarnbellTimers=1\nSlotCount=2\nSlot=paused 0:01:00 20 ???\nSlot=paused 0
 
 start_sound_server
 
-# record NAME SECONDS: records that much of the sink into NAME.raw, from when the recorder
-# is connected however long that takes (44100 frames a second, 4 bytes each).
-record() {
-  local bytes
-  bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 44100 * 4 }')
-  { timeout 60 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
-    --channels=2 --latency-msec=20 || true; } | head -c "$bytes" >"$work/$1.raw"
-}
-# The loudest sample of a recording, from 0 to 1; 0 when the sink sent nothing.
-peak() {
-  if [ -s "$work/$1.raw" ]; then
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n stat 2>&1 |
-      sed -n 's/^Maximum amplitude: *//p'
-  else
-    echo 0
-  fi
-}
 heard() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p > 0.1) }'; }
 silent() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p < 0.001) }'; }
 expect_heard() { heard "$1" || fail "$2: nothing heard (peak $(peak "$1"))"; }

@@ -21,31 +21,13 @@ printf 'TarnbellTimers=1\nSlotCount=3\nSlot=paused 0:01:00 3 ???\nSlot=paused 0:
 
 start_sound_server
 
-# record NAME SECONDS: records that much of the sink into NAME.raw, from when the recorder
-# is connected however long that takes (44100 frames a second, 4 bytes each).
-record() {
-  local bytes
-  bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 44100 * 4 }')
-  { timeout 60 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
-    --channels=2 --latency-msec=20 2>/dev/null || true; } | head -c "$bytes" >"$work/$1.raw"
-}
-# stat NAME WHAT [START LENGTH]: a figure sox gives of a recording, or of a stretch of it in
-# seconds ("RMS", "Maximum"); 0 when the sink sent nothing.
-stat_of() {
-  if [ -s "$work/$1.raw" ]; then
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n ${3:+trim "$3" "$4"} stat 2>&1 |
-      sed -n "s/^$2 *amplitude: *//p"
-  else
-    echo 0
-  fi
-}
-rms() { stat_of "$1" RMS "${2:-}" "${3:-}"; }
-heard() { awk -v p="$(stat_of "$1" Maximum)" 'BEGIN { exit !(p > 0.01) }'; }
-silent() { awk -v p="$(stat_of "$1" Maximum)" 'BEGIN { exit !(p < 0.001) }'; }
+rms() { sink_stat "$1" RMS "${2:-}" "${3:-}"; }
+heard() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p > 0.01) }'; }
+silent() { awk -v p="$(peak "$1")" 'BEGIN { exit !(p < 0.001) }'; }
 recorded_heard() { record "$1" 1 && heard "$1"; }
 recorded_silent() { record "$1" 1 && silent "$1"; }
 wait_heard() { wait_up_to 30 recorded_heard "$1" || fail "$2: nothing heard"; }
-wait_silent() { wait_up_to 30 recorded_silent "$1" || fail "$2: still heard, a peak of $(stat_of "$1" Maximum)"; }
+wait_silent() { wait_up_to 30 recorded_silent "$1" || fail "$2: still heard, a peak of $(peak "$1")"; }
 
 title() { xdotool getwindowname "$window"; }
 rings() { [ "$(title)" = Tarnbell ]; }

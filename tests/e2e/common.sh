@@ -90,6 +90,29 @@ start_sound_server() {
   start_helper pacat --latency-msec=50 /dev/zero
 }
 
+# record NAME SECONDS: records that much of the sink into NAME.raw, from when the recorder
+# is connected however long that takes (44100 frames a second, 4 bytes each).
+record() {
+  local bytes
+  bytes=$(awk -v s="$2" 'BEGIN { printf "%d", s * 44100 * 4 }')
+  { timeout 60 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
+    --channels=2 --latency-msec=20 2>/dev/null || true; } | head -c "$bytes" >"$work/$1.raw"
+}
+
+# sink_stat NAME WHAT [START LENGTH]: a figure sox gives of a recording, or of a stretch of
+# it in seconds ("RMS", "Maximum"), from 0 to 1; 0 when the sink sent nothing.
+sink_stat() {
+  if [ -s "$work/$1.raw" ]; then
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n ${3:+trim "$3" "$4"} stat 2>&1 |
+      sed -n "s/^$2 *amplitude: *//p"
+  else
+    echo 0
+  fi
+}
+
+# The loudest sample of a recording.
+peak() { sink_stat "$1" Maximum; }
+
 # Waits up to 60 s for a command to succeed.
 wait_for() {
   wait_up_to 60 "$@"

@@ -76,18 +76,8 @@ says() { tooltip | grep -qF "$1"; }
 expected='Tarnbell\n1: 0:01 left, paused - Eggs\n2: 0:25 left, paused - Tea & milk'
 wait_for says "$expected" || fail "the tooltip reads $(tooltip)"
 
-# The loudest sample of 1.5 s of the sink, from 0 to 1.
-peak() {
-  { timeout 60 parec --device=tarnbell_test.monitor --raw --format=s16le --rate=44100 \
-    --channels=2 --latency-msec=20 || true; } | head -c 264600 >"$work/sink.raw"
-  if [ -s "$work/sink.raw" ]; then
-    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/sink.raw" -n stat 2>&1 |
-      sed -n 's/^Maximum amplitude: *//p'
-  else
-    echo 0
-  fi
-}
-heard() { awk -v p="$(peak)" 'BEGIN { exit !(p > 0.1) }'; }
+# Whether 1.5 s of the sink hold the alarm.
+heard() { record sink 1.5 && awk -v p="$(peak sink)" 'BEGIN { exit !(p > 0.1) }'; }
 # The top left of the screen: the panel, the icon at its left end, and what opens below it.
 shoot() {
   import -window root -crop 360x240+0+0 "$work/$1.png"

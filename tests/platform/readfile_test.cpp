@@ -122,4 +122,25 @@ TEST_F(ReadFileTest, SetsRefusedFilesAsideUnderFreshNames) {
     EXPECT_THROW(SetAsideFile(path), std::runtime_error) << "nothing left to set aside";
 }
 
+// Files edited by hand on other systems end their lines in CR LF, or lack the last line end.
+TEST(TextLines, SplitsAtEachLineEnd) {
+    using TLines = std::vector<std::string_view>;
+    const struct {
+        std::string_view Text;
+        TLines Lines;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\n", {"one"}},
+        {"one\ntwo", {"one", "two"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"one\n\ntwo\n", {"one", "", "two"}},
+        {"\n", {""}},
+        {"one\rtwo\n", {"one\rtwo"}},
+        {"one\r\r\n", {"one\r"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextLines(c.Text), c.Lines) << testing::PrintToString(std::string(c.Text));
+}
+
 } // namespace
