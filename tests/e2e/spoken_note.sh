@@ -50,18 +50,14 @@ if [ -z "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
     fail "speech-dispatcher did not start: $(cat "$work"/speechd-log/* 2>/dev/null)"
 fi
 
-# record SINK NAME SECONDS: records that much of the sink's monitor into NAME.raw.
-record() {
+# record_sink SINK NAME SECONDS: as record (common.sh), of either sink.
+record_sink() {
   local bytes
   bytes=$(awk -v s="$3" 'BEGIN { printf "%d", s * 44100 * 4 }')
   { timeout 60 parec --device="$1.monitor" --raw --format=s16le --rate=44100 --channels=2 \
     --latency-msec=20 2>/dev/null || true; } | head -c "$bytes" >"$work/$2.raw"
 }
 sox_raw() { sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" "${@:2}"; }
-# stat_of NAME WHAT [START LENGTH]: an amplitude of sox's stat ("RMS", "Maximum").
-stat_of() {
-  sox_raw "$1" -n ${3:+trim "$3" "$4"} stat 2>&1 | sed -n "s/^$2 *amplitude: *//p"
-}
 length_of() { sed -n 's/^Length (seconds): *//p'; }
 # onset NAME: seconds of silence before the first sound; end NAME: seconds to the end of
 # the last.
@@ -103,9 +99,9 @@ if [ -z "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
   wait_for voices_listed || fail "the program's speaker did not reach speech-dispatcher"
 fi
 # Both recordings run from before the alarm to well after the first words.
-record tarnbell_test alarm 18 &
+record_sink tarnbell_test alarm 18 &
 alarm_recorder=$!
-record tarnbell_voice voice 18 &
+record_sink tarnbell_voice voice 18 &
 voice_recorder=$!
 click_run 0
 wait_for counts || fail "the timer did not run on: the title is '$(title)'"
@@ -116,13 +112,13 @@ if [ -n "${SPOKEN_NOTE_NO_SERVICE:-}" ]; then
   wait_for two_windows || fail "no message about the missing voice"
   wait "$alarm_recorder" "$voice_recorder"
   [ "$(windows_now)" = 2 ] || fail "more than one message: $(windows_now) windows"
-  awk -v p="$(stat_of alarm Maximum)" 'BEGIN { exit !(p > 0.05) }' ||
-    fail "the alarm was not heard without the voice: a peak of $(stat_of alarm Maximum)"
+  awk -v p="$(sink_stat alarm Maximum)" 'BEGIN { exit !(p > 0.05) }' ||
+    fail "the alarm was not heard without the voice: a peak of $(sink_stat alarm Maximum)"
   later=$(awk -v a="$(onset alarm)" 'BEGIN { print a + 3 }')
-  awk -v p="$(stat_of alarm Maximum "$later" 6)" 'BEGIN { exit !(p > 0.05) }' ||
-    fail "the alarm did not ring on without the voice: a peak of $(stat_of alarm Maximum "$later" 6)"
+  awk -v p="$(sink_stat alarm Maximum "$later" 6)" 'BEGIN { exit !(p > 0.05) }' ||
+    fail "the alarm did not ring on without the voice: a peak of $(sink_stat alarm Maximum "$later" 6)"
   end_cleanly
-  echo "e2e: no speech service: one message, and the alarm rings on (peak $(stat_of alarm Maximum))"
+  echo "e2e: no speech service: one message, and the alarm rings on (peak $(sink_stat alarm Maximum))"
   exit 0
 fi
 
@@ -130,7 +126,7 @@ wait "$alarm_recorder" "$voice_recorder"
 alarm_at=$(onset alarm)
 words_at=$(onset voice)
 words_end=$(end_of voice)
-words_rms=$(stat_of voice RMS "$words_at" "$(awk -v a="$words_at" -v b="$words_end" 'BEGIN { print b - a }')")
+words_rms=$(sink_stat voice RMS "$words_at" "$(awk -v a="$words_at" -v b="$words_end" 'BEGIN { print b - a }')")
 length=$(awk -v a="$words_at" -v b="$words_end" 'BEGIN { printf "%.3f", b - a }')
 # "Tea: time is up." takes about a second at espeak-ng's usual rate.
 awk -v l="$length" -v r="$words_rms" 'BEGIN { exit !(l > 0.5 && l < 4 && r > 0.02) }' ||
@@ -139,9 +135,9 @@ awk -v l="$length" -v r="$words_rms" 'BEGIN { exit !(l > 0.5 && l < 4 && r > 0.0
 awk -v a="$alarm_at" -v w="$words_at" 'BEGIN { exit !(w - a > 2.2 && w - a < 9) }' ||
   fail "the alarm began at $alarm_at s, the words at $words_at s"
 middle=$(awk -v a="$words_at" -v l="$length" 'BEGIN { printf "%.3f", a + 0.2 }')
-quiet=$(stat_of alarm Maximum "$middle" "$(awk -v l="$length" 'BEGIN { print l - 0.4 }')")
+quiet=$(sink_stat alarm Maximum "$middle" "$(awk -v l="$length" 'BEGIN { print l - 0.4 }')")
 awk -v p="$quiet" 'BEGIN { exit !(p < 0.01) }' || fail "the alarm played over the words: a peak of $quiet"
-after=$(stat_of alarm Maximum "$(awk -v e="$words_end" 'BEGIN { print e + 0.5 }')" 1)
+after=$(sink_stat alarm Maximum "$(awk -v e="$words_end" 'BEGIN { print e + 0.5 }')" 1)
 awk -v p="$after" 'BEGIN { exit !(p > 0.05) }' || fail "the alarm did not go on after the words: a peak of $after"
 [ "$(windows_now)" = 1 ] || fail "a message came with the voice"
 end_cleanly
