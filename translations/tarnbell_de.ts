@@ -824,6 +824,10 @@
             <numerusform>%n Min.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>Notiz &amp;vorlesen</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -846,6 +850,18 @@
     <message>
         <source>it is too large</source>
         <translation>sie ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>Die Notiz kann nicht vorgelesen werden (%1); der Alarm klingelt ohne Stimme.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +893,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>Die in %1 gespeicherten letzten Zeiten konnten nicht gelesen werden: %2. Tarnbell lässt sie, wie sie ist; solange sie dort liegt, werden keine letzten Zeiten gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>keine Sprachausgabe ist installiert</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>der Sprachdienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>das Sprachmodul konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,10 @@
             <numerusform>%n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>&amp;Decir la nota</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -846,6 +850,18 @@
     <message>
         <source>it is too large</source>
         <translation>es demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>La nota no se puede decir en voz alta (%1); la alarma suena sin voz.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +893,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>No se pudieron leer los tiempos recientes guardados en %1: %2. Tarnbell lo deja como está; mientras siga ahí, no se guardan los tiempos recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>no hay ningún motor de voz instalado</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>no se pudo contactar con el servicio de voz</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>no se pudo cargar el módulo de voz</translation>
     </message>
 </context>
 <context>

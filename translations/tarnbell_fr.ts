@@ -824,6 +824,10 @@
             <numerusform>%n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>&amp;Dire la note</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -846,6 +850,18 @@
     <message>
         <source>it is too large</source>
         <translation>il est trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>La note ne peut pas être dite (%1)&#xa0;; l’alarme sonne sans voix.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +893,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>Les durées récentes conservées dans %1 n’ont pas pu être lues&#xa0;: %2. Tarnbell le laisse tel quel&#xa0;; les durées récentes ne sont pas conservées tant qu’il est là.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>aucun moteur de synthèse vocale n’est installé</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>le service de synthèse vocale est injoignable</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>le module de synthèse vocale n’a pas pu être chargé</translation>
     </message>
 </context>
 <context>

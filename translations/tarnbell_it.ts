@@ -824,6 +824,10 @@
             <numerusform>%n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>&amp;Leggi la nota</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -846,6 +850,18 @@
     <message>
         <source>it is too large</source>
         <translation>è troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>La nota non può essere letta (%1); l’allarme suona senza voce.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +893,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>Non è stato possibile leggere i tempi recenti salvati in %1: %2. Tarnbell lo lascia com’è; finché resta lì, i tempi recenti non vengono salvati.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>nessun motore vocale è installato</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>il servizio vocale non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>impossibile caricare il modulo vocale</translation>
     </message>
 </context>
 <context>

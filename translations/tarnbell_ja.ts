@@ -812,6 +812,10 @@
             <numerusform>%n分後</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>メモを読み上げる(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -834,6 +838,18 @@
     <message>
         <source>it is too large</source>
         <translation>大きすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>メモを読み上げられません（%1）。アラームは音声なしで鳴ります。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -865,6 +881,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>%1 に保存された最近の時間を読み込めませんでした：%2。Tarnbell はファイルをそのままにします。それがある間は最近の時間を保存しません。</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>音声合成エンジンがインストールされていません</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>音声サービスに接続できません</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>音声モジュールを読み込めませんでした</translation>
     </message>
 </context>
 <context>

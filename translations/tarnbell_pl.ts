@@ -836,6 +836,10 @@
             <numerusform>po %n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>&amp;Czytaj notatkę na głos</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -858,6 +862,18 @@
     <message>
         <source>it is too large</source>
         <translation>jest za duży</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>Nie można odczytać notatki na głos (%1); alarm dzwoni bez głosu.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +905,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>Nie udało się odczytać ostatnich czasów zapisanych w %1: %2. Tarnbell zostawia plik bez zmian; dopóki tam jest, ostatnie czasy nie są zapisywane.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>nie zainstalowano syntezatora mowy</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>nie można połączyć się z usługą mowy</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>nie udało się wczytać modułu mowy</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,10 @@
             <numerusform>%n min</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Speak the &amp;note</source>
+        <translation>&amp;Falar a nota</translation>
+    </message>
 </context>
 <context>
     <name>alarmtuning</name>
@@ -846,6 +850,18 @@
     <message>
         <source>it is too large</source>
         <translation>ele é grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>alarmvoice</name>
+    <message>
+        <source>The note cannot be spoken (%1); the alarm rings without a voice.</source>
+        <translation>A nota não pode ser falada (%1); o alarme toca sem voz.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One ringing timer&apos;s words as a sentence; %1 is &quot;Tea: time is up&quot;.</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -877,6 +893,21 @@
     <message>
         <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
         <translation>Não foi possível ler os tempos recentes salvos em %1: %2. O Tarnbell deixa o arquivo como está; enquanto ele estiver lá, os tempos recentes não são salvos.</translation>
+    </message>
+</context>
+<context>
+    <name>speaker</name>
+    <message>
+        <source>no speech engine is installed</source>
+        <translation>nenhum mecanismo de voz está instalado</translation>
+    </message>
+    <message>
+        <source>the speech service could not be reached</source>
+        <translation>não foi possível contatar o serviço de voz</translation>
+    </message>
+    <message>
+        <source>the speech module could not be loaded</source>
+        <translation>não foi possível carregar o módulo de voz</translation>
     </message>
 </context>
 <context>

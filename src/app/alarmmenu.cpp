@@ -8,6 +8,7 @@
 
 #include "app/alarmsound.h"
 #include "app/alarmtuning.h"
+#include "app/alarmvoice.h"
 #include "app/mainwindow.h"
 #include "app/timerslot.h"
 #include "platform/application.h"
@@ -34,6 +35,7 @@ void CheckChoices(const TF_Main& form, const TAlarmTuning& tuning) {
     AlarmVolumeItem(form, tuning.Volume)->setChecked(true);
     AlarmLouderItem(form)->setChecked(tuning.GraduallyLouder);
     SilenceAfterItem(form, tuning.SilenceAfter)->setChecked(true);
+    SpeakNoteItem(form)->setChecked(tuning.SpeakNote);
 }
 
 // Puts the choice in use and keeps it; a failed write is reported and the choice holds
@@ -83,6 +85,12 @@ void CreateAlarmMenu(TF_Main& form) {
         QObject::connect(item, &QAction::triggered, &form,
                          [&form, minutes] { SilenceAfterClick(form, minutes); });
     }
+
+    QAction* speak =
+        form.MI_Set->addAction(QCoreApplication::translate("alarmmenu", "Speak the &note"));
+    speak->setObjectName("MI_SpeakNote");
+    speak->setCheckable(true);
+    QObject::connect(speak, &QAction::triggered, &form, [&form] { SpeakNoteClick(form); });
     CheckChoices(form, {});
 }
 
@@ -94,6 +102,8 @@ void ReadAlarmChoices(TF_Main& form, std::optional<std::string>& readError) {
         readError = readError ? *readError + "\n\n" + *error : *error;
     CheckChoices(form, tuning);
     SetAlarmTuning(tuning);
+    if (tuning.SpeakNote)
+        ReadyAlarmVoice();
 }
 
 QAction* AlarmVolumeItem(const TF_Main& form, int32_t percent) {
@@ -106,6 +116,10 @@ QAction* AlarmLouderItem(const TF_Main& form) {
 
 QAction* SilenceAfterItem(const TF_Main& form, int32_t minutes) {
     return form.findChild<QAction*>(SilenceName(minutes));
+}
+
+QAction* SpeakNoteItem(const TF_Main& form) {
+    return form.findChild<QAction*>("MI_SpeakNote");
 }
 
 void AlarmVolumeClick(TF_Main& form, int32_t percent) {
@@ -126,4 +140,12 @@ void SilenceAfterClick(TF_Main& form, int32_t minutes) {
     TAlarmTuning tuning = CurrentAlarmTuning();
     tuning.SilenceAfter = minutes;
     Choose(form, tuning);
+}
+
+void SpeakNoteClick(TF_Main& form) {
+    TAlarmTuning tuning = CurrentAlarmTuning();
+    tuning.SpeakNote = SpeakNoteItem(form)->isChecked();
+    Choose(form, tuning);
+    if (tuning.SpeakNote)
+        AskSpeaker();
 }

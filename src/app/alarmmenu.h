@@ -1,6 +1,7 @@
 // The alarm's tuning in the Settings menu, below the sizes: "Alarm volume" with 25 % to
 // 100 % as one radio group, the check item "Gradually louder", and "Silence after" with 1, 5
-// and 10 min and Never as another. A change is kept in alarm.dat at once and takes effect
+// and 10 min and Never as another, then the check item "Speak the note" (app/alarmvoice.h).
+// A change is kept in alarm.dat at once and takes effect
 // at once; a new volume is heard in a preview of the alarm sound, as choosing a sound is.
 #pragma once
 
@@ -18,11 +19,14 @@ void CreateAlarmMenu(TF_Main& form);
 void ReadAlarmChoices(TF_Main& form, std::optional<std::string>& readError);
 
 // The items, found by their object names: MI_AlarmVolume25 .. MI_AlarmVolume100,
-// MI_AlarmLouder, MI_SilenceAfter1, MI_SilenceAfter5, MI_SilenceAfter10, MI_SilenceAfter0.
+// MI_AlarmLouder, MI_SilenceAfter1, MI_SilenceAfter5, MI_SilenceAfter10, MI_SilenceAfter0,
+// MI_SpeakNote.
 QAction* AlarmVolumeItem(const TF_Main& form, int32_t percent);
 QAction* AlarmLouderItem(const TF_Main& form);
 QAction* SilenceAfterItem(const TF_Main& form, int32_t minutes);
+QAction* SpeakNoteItem(const TF_Main& form);
 
 void AlarmVolumeClick(TF_Main& form, int32_t percent);
 void AlarmLouderClick(TF_Main& form);
 void SilenceAfterClick(TF_Main& form, int32_t minutes);
+void SpeakNoteClick(TF_Main& form);

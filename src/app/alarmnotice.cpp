@@ -49,9 +49,14 @@ void AddIcon(TNotice& notice) {
 
 } // namespace
 
+std::string AlarmSummary(int32_t index, const std::string& note) {
+    return QCoreApplication::translate("AlarmNotice", "%1: time is up")
+        .arg(TimerName(index, note))
+        .toStdString();
+}
+
 TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
                     int32_t seconds, const TRanOut& ranOut) {
-    const QString name = TimerName(index, note);
     // The day and the hour as the language writes them, with its names of the months.
     const QLocale locale;
     const QString set = QString::fromStdString(SetTimeWords(hours, minutes, seconds));
@@ -59,8 +64,7 @@ TNotice AlarmNotice(int32_t index, const std::string& note, int32_t hours, int32
         //: The hour the alarm rang, as a QDateTime format.
         locale.toString(ranOut.At, QCoreApplication::translate("AlarmNotice", "HH:mm"));
     TNotice notice;
-    notice.Summary =
-        QCoreApplication::translate("AlarmNotice", "%1: time is up").arg(name).toStdString();
+    notice.Summary = AlarmSummary(index, note);
     //: The day the alarm rang, a day or more ago, as a QDateTime format.
     const QString dayFormat = QCoreApplication::translate("AlarmNotice", "d MMM yyyy");
     QString body =

@@ -29,6 +29,10 @@ struct TRanOut {
     bool WhileClosed = false;
 };
 
+// The words that say which timer rang: "Tea: time is up", "Timer 2: time is up" for the
+// timer at index 1 with no note.
+std::string AlarmSummary(int32_t index, const std::string& note);
+
 // The notice of the timer at index (0..4) with that note and set time: "Set for 4 min,
 // rang at 16:20", then " on 14 Dec 2026" a day or more later and " while Tarnbell was
 // closed".

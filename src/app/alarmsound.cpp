@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/alarmvoice.h"
 #include "app/soundsettings.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -15,6 +16,7 @@ namespace {
 struct TAlarmSoundState {
     TAlarmTuning Tuning;
     bool Sounds = false;
+    std::string Name;                  // of the sound that loops, while Sounds
     std::chrono::nanoseconds Began{0}; // on the platform clock, while Sounds
     QPointer<TTimer> SilenceTimer;
 };
@@ -44,6 +46,7 @@ void TimeSilence() {
 void EndAlarm() {
     State().Sounds = false;
     AlarmSilenceTimer().SetEnabled(false);
+    AlarmVoiceEnds();
 }
 
 } // namespace
@@ -56,6 +59,7 @@ void SetAlarmTuning(const TAlarmTuning& tuning) {
     State().Tuning = tuning;
     if (State().Sounds)
         TimeSilence();
+    AlarmVoiceTuned();
 }
 
 void StartAlarmSound(const std::string& name) {
@@ -64,8 +68,10 @@ void StartAlarmSound(const std::string& name) {
     SoundService().PlayAtLevel(name, kSndAsync | kSndNoDefault | kSndLoop,
                                AlarmLevel(state.Tuning, fade));
     state.Sounds = true;
+    state.Name = name;
     state.Began = Clock().Now();
     TimeSilence();
+    AlarmVoiceBegins();
 }
 
 void SoundRoundEnd(const std::string& name) {
@@ -77,6 +83,15 @@ void SoundRoundEnd(const std::string& name) {
 void StopAlarmSound() {
     EndAlarm();
     SoundService().Stop();
+}
+
+void PauseAlarmSound() {
+    SoundService().Stop();
+}
+
+void ResumeAlarmSound() {
+    SoundService().PlayAtLevel(State().Name, kSndAsync | kSndNoDefault | kSndLoop,
+                               AlarmLevel(State().Tuning, false));
 }
 
 void PreviewAlarmSound() {
@@ -91,6 +106,10 @@ void PreviewAlarmSound(const std::string& name) {
 void PlayOtherSound(const std::string& name) {
     EndAlarm();
     SoundService().Play(name, kSndAsync | kSndNoDefault);
+}
+
+const std::string& AlarmLoopSound() {
+    return State().Name;
 }
 
 bool AlarmSounds() {
@@ -120,4 +139,5 @@ void AlarmSilenceTimerTimer() {
 
 void ForgetAlarmSound() {
     EndAlarm();
+    ForgetAlarmVoice();
 }

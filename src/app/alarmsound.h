@@ -41,8 +41,16 @@ void PreviewAlarmSound(const std::string& name);
 // Any other sound, once, at full volume.
 void PlayOtherSound(const std::string& name);
 
-// Whether the alarm's loop plays now.
+// Stops the alarm's sound for a while, the alarm going on: the voice speaks between plays.
+void PauseAlarmSound();
+// Plays the alarm's loop again from its start, at the tuned volume without the fade; its
+// silence is still counted from when the alarm began.
+void ResumeAlarmSound();
+
+// Whether the alarm's loop plays now, or is paused for the voice.
 bool AlarmSounds();
+// The sound of the alarm's loop, the last ringing timer's, while AlarmSounds.
+const std::string& AlarmLoopSound();
 // The timer that silences the alarm, running while an alarm sounds that is to fall silent.
 TTimer& AlarmSilenceTimer();
 // Its handler: silences the alarm once it has sounded the tuned time on the platform clock,

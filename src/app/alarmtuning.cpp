@@ -16,6 +16,7 @@ constexpr size_t kAlarmFileLimit = 4096;
 constexpr std::string_view kVolumeKey = "Volume=";
 constexpr std::string_view kLouderKey = "GraduallyLouder=";
 constexpr std::string_view kSilenceKey = "SilenceAfter=";
+constexpr std::string_view kSpeakKey = "SpeakNote=";
 
 // The whole of text as a number of the list, or nothing.
 template <size_t N>
@@ -50,6 +51,13 @@ bool TakeLine(std::string_view line, TAlarmTuning& tuning) {
             tuning.SilenceAfter = *after;
         return after.has_value();
     }
+    if (line.starts_with(kSpeakKey)) {
+        const std::optional<int32_t> speak =
+            OneOf(line.substr(kSpeakKey.size()), std::array<int32_t, 2>{0, 1});
+        if (speak)
+            tuning.SpeakNote = *speak == 1;
+        return speak.has_value();
+    }
     return false;
 }
 
@@ -75,7 +83,8 @@ TSoundLevel AlarmLevel(const TAlarmTuning& tuning, bool fade) {
 std::string AlarmTuningText(const TAlarmTuning& tuning) {
     return std::string(kVolumeKey) + std::to_string(tuning.Volume) + "\n" +
            std::string(kLouderKey) + (tuning.GraduallyLouder ? "1" : "0") + "\n" +
-           std::string(kSilenceKey) + std::to_string(tuning.SilenceAfter) + "\n";
+           std::string(kSilenceKey) + std::to_string(tuning.SilenceAfter) + "\n" +
+           (tuning.SpeakNote ? std::string(kSpeakKey) + "1\n" : std::string());
 }
 
 TAlarmTuningRead ParseAlarmTuning(std::string_view content) {

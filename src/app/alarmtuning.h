@@ -5,6 +5,8 @@
 //   Volume=75            25, 50, 75 or 100: percent of the sound's recorded amplitude
 //   GraduallyLouder=1    1: the alarm starts silent and grows to the volume over 10 s; 0: not
 //   SilenceAfter=5       minutes of sound before the alarm falls silent: 1, 5 or 10; 0: never
+//   SpeakNote=1          1: a ringing timer's note is spoken between plays; 0: not. Written
+//                        only when 1, so a file without the voice reads as before
 //
 // A missing line, or a missing file, leaves the alarm as it always was: full volume at once,
 // sounding until Reset. Any other line, or a value not listed, refuses the whole file, with
@@ -30,13 +32,14 @@ struct TAlarmTuning {
     int32_t Volume = 100; // one of kAlarmVolumes
     bool GraduallyLouder = false;
     int32_t SilenceAfter = kNeverSilent; // minutes, one of kSilenceAfterChoices
+    bool SpeakNote = false;
     bool operator==(const TAlarmTuning&) const = default;
 };
 
 // The level the alarm plays at; faded in when the tuning says so and fade is asked for.
 TSoundLevel AlarmLevel(const TAlarmTuning& tuning, bool fade);
 
-// The text alarm.dat holds for tuning: all three lines.
+// The text alarm.dat holds for tuning: the three lines, and SpeakNote when it is on.
 std::string AlarmTuningText(const TAlarmTuning& tuning);
 
 // The tuning a file's whole content holds, or the reason it is refused in Problem.

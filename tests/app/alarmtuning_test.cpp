@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NeverAndFull", "Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n",
                   TAlarmTuning{100, false, kNeverSilent}},
         ParseCase{"LaterLineWins", "Volume=25\nVolume=50\n", TAlarmTuning{50, false, 0}},
+        ParseCase{"SpokenNote", "Volume=25\nGraduallyLouder=0\nSilenceAfter=5\nSpeakNote=1\n",
+                  TAlarmTuning{25, false, 5, true}},
+        ParseCase{"SpokenNoteOff", "SpeakNote=0\n", TAlarmTuning{}},
+        ParseCase{"SpokenNoteNotABit", "SpeakNote=yes\n", std::nullopt},
         ParseCase{"VolumeNotOffered", "Volume=30\n", std::nullopt},
         ParseCase{"VolumeAboveFull", "Volume=200\n", std::nullopt},
         ParseCase{"SilenceNotOffered", "SilenceAfter=2\n", std::nullopt},
@@ -62,12 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlarmTuningTextTest, EveryChoiceReadsBack) {
     for (const int32_t volume : kAlarmVolumes)
         for (const bool louder : {false, true})
-            for (const int32_t after : kSilenceAfterChoices) {
-                const TAlarmTuning tuning{volume, louder, after};
-                const std::string text = AlarmTuningText(tuning);
-                EXPECT_EQ(ParseAlarmTuning(text).Tuning, tuning) << text;
-            }
+            for (const int32_t after : kSilenceAfterChoices)
+                for (const bool speak : {false, true}) {
+                    const TAlarmTuning tuning{volume, louder, after, speak};
+                    const std::string text = AlarmTuningText(tuning);
+                    EXPECT_EQ(ParseAlarmTuning(text).Tuning, tuning) << text;
+                }
     EXPECT_EQ(AlarmTuningText({}), "Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n");
+    // The voice's line only when it is on: the file of a user who never turns it on stays
+    // as older versions wrote and read it.
+    EXPECT_EQ(AlarmTuningText({100, false, 0, true}),
+              "Volume=100\nGraduallyLouder=0\nSilenceAfter=0\nSpeakNote=1\n");
 }
 
 TEST(AlarmLevelTest, VolumeScalesAndTheFadeIsTenSecondsWhenAsked) {

@@ -557,7 +557,7 @@ TEST_F(SlotKeysTest, MenusHaveMnemonicsAndKeepTheirShortcuts) {
                 mnemonics.push_back(QKeySequence::mnemonic(action->text()).toString());
     EXPECT_EQ(mnemonics,
               (std::vector<QString>{"Alt+A", "Alt+R", "Alt+T", "Alt+B", "Alt+X", "Alt+M", "Alt+L",
-                                    "Alt+S", "Alt+V", "Alt+G", "Alt+A", "Alt+P"}));
+                                    "Alt+S", "Alt+V", "Alt+G", "Alt+A", "Alt+N", "Alt+P"}));
 }
 
 } // namespace

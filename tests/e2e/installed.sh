@@ -35,6 +35,7 @@ case "$mode" in
     expected=$( (
       echo ./usr/bin/tarnbell
       echo ./usr/lib/$multiarch/tarnbell/tarnbell_sound.so
+      echo ./usr/lib/$multiarch/tarnbell/tarnbell_speech.so
       echo ./usr/share/applications/$app_id.desktop
       echo ./usr/share/metainfo/$app_id.metainfo.xml
       for s in 16 22 24 32 48 64 128 256; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
@@ -48,7 +49,7 @@ case "$mode" in
     ) | sort)
     [ "$files" = "$expected" ] || fail "the package holds: $files"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6multimedia6 libspng0 qt6-qpa-plugins fonts-liberation2; do
+    for needed in libqt6widgets6 libqt6multimedia6 libqt6texttospeech6 libspng0 qt6-qpa-plugins fonts-liberation2; do
       grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
     done
     dpkg-deb -x "$deb" "$root"
