@@ -81,8 +81,8 @@ class TFakeSpeaker : public TSpeaker {
 
 // A mono 8-bit sound at 8000 bytes a second, 2.5 s long unless told: one play of the alarm.
 void WriteAlarm(const fs::path& path, uint32_t bytes = 20000) {
-    auto word = [](std::ofstream& out, uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
+    auto word = [](std::ofstream& out, uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
             out.put(char(value >> (8 * i)));
     };
     std::ofstream out(path, std::ios::binary);
