@@ -27,8 +27,9 @@ tail -n +3 "$work/names.log" >"$work/changes.log"
 wm_names=$(grep -c '^WM_NAME' "$work/changes.log" || true)
 [ "$wm_names" = 0 ] || fail "WM_NAME was written $wm_names times in 5 s: $(cat "$work/changes.log")"
 mapfile -t shown < <(sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' "$work/changes.log")
-[ "${#shown[@]}" -ge 3 ] && [ "${#shown[@]}" -le 6 ] ||
+if [ "${#shown[@]}" -lt 3 ] || [ "${#shown[@]}" -gt 6 ]; then
   fail "the shown name changed ${#shown[@]} times in 5 s, not once a second: $(cat "$work/names.log")"
+fi
 seconds() { [[ "$1" =~ ^00:([0-9]{2}):([0-9]{2})$ ]] && echo $((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]})); }
 previous=""
 for name in "${shown[@]}"; do
