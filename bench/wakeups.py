@@ -11,8 +11,9 @@ sound server (PulseAudio on a null sink) spend, for these states:
   one ringing         one timer ringing, its alarm sound looping
   five ringing        five timers ringing, the sound looping
 
-against the minimal Qt window of bench/window (idle) and KDE's KTimer with one job
-counting (installed here with apt-get when it is missing). Every case runs ROUNDS times,
+against the minimal Qt window of bench/window (idle, and counting an hour down in its
+title once a second: the floor of a title that shows the seconds) and KDE's KTimer with
+one job counting (installed here with apt-get when it is missing). Every case runs ROUNDS times,
 the cases taking turns within each round so that a busy moment of the machine falls on
 all of them alike; each figure printed is the median of its rounds. Then the per-thread
 breakdown of each case and the ratios to KTimer and the goals.
@@ -308,6 +309,10 @@ def main():
     minimal = os.path.join(build, "bench", "minimal_window")
     if os.path.isfile(minimal):
         cases.append({"name": "minimal Qt window", "prepare": lambda d: ([minimal], {})})
+        # The floor for a title that shows the seconds: the desktop's part of it is the
+        # window manager's redrawing, whatever the program does.
+        cases.append({"name": "minimal Qt window, retitled each second",
+                      "prepare": lambda d: ([minimal, "--retitle"], {})})
     if install_ktimer():
         cases.append({"name": "KTimer, one counting", "prepare": ktimer_prepare})
     else:
@@ -412,6 +417,12 @@ def report(results):
         print(f"{label}:")
         for text, met in checks:
             print(f"  {'ok  ' if met else 'MISS'} {text}")
+    floor = "minimal Qt window, retitled each second"
+    if results.get(floor):
+        cpu, wakes = figure(floor)
+        x = figure(floor, "X server")[1] + figure(floor, "window manager")[1]
+        print(f"The floor of a title showing the seconds ({floor}): {cpu:.2f} % CPU, "
+              f"wake-ups {wakes:.1f}/s, X server + window manager {x:.1f}/s")
 
 
 if __name__ == "__main__":

@@ -7,19 +7,37 @@
 #include "platform/resources.h"
 
 #include "platform/restorewindow.h"
+#include "platform/windowname.h"
 
 TApplication Application;
 
 void TApplication::SetTitle(const std::string& title) {
+    if (title == title_ && mainForm_ && shownTitle_ == title_)
+        return; // a title unchanged sends the desktop nothing
     title_ = title;
-    if (mainForm_)
-        mainForm_->setWindowTitle(QString::fromStdString(title_));
+    showTitle();
 }
 
 void TApplication::SetMainForm(QWidget* form) {
     mainForm_ = form;
-    if (mainForm_)
+    shownTitle_.reset();
+    showTitle();
+}
+
+void TApplication::showTitle() {
+    if (!mainForm_)
+        return;
+    if (!CanShowWindowName(*mainForm_)) {
         mainForm_->setWindowTitle(QString::fromStdString(title_));
+    } else {
+        // Qt's own title of the window (WM_NAME, the window's name for a screen reader) is
+        // the program's name, set once; only the shown name changes with the seconds.
+        const QString own = QString::fromStdString(name_.empty() ? title_ : name_);
+        if (mainForm_->windowTitle() != own)
+            mainForm_->setWindowTitle(own); // and the shown name right behind it
+        ShowWindowName(*mainForm_, title_);
+    }
+    shownTitle_ = title_;
 }
 
 void TApplication::Restore() {

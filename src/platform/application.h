@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class TApplication {
@@ -42,7 +43,9 @@ class TApplication {
     std::string ExeName() const;
 
   private:
+    void showTitle();
     std::string title_;
+    std::optional<std::string> shownTitle_; // what the main window was last given
     std::string name_;
     QPointer<QWidget> mainForm_;
 };

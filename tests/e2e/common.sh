@@ -143,14 +143,28 @@ title_seconds() {
   echo $((10#${BASH_REMATCH[1]} * 3600 + 10#${BASH_REMATCH[2]} * 60 + 10#${BASH_REMATCH[3]}))
 }
 
+# The first window of the program on the screen whose title (the name the window manager
+# shows, _NET_WM_NAME, as getwindowname reads it) matches the pattern: search --name reads
+# only WM_NAME, which keeps the program's name while the title shows the time.
+window_titled() {
+  local candidate
+  for candidate in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null); do
+    if xdotool getwindowname "$candidate" 2>/dev/null | grep -Eq -- "$1"; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+
 # Starts the copied program and sets window to its main window, found by its title
 # (a pattern, "Tarnbell" unless given).
 start_program() {
   local title=${1:-^Tarnbell\$}
   "$work/tarnbell" &
   pid=$!
-  wait_for xdotool search --all --onlyvisible --pid "$pid" --name "$title" || fail "no window appeared"
-  window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$title" | head -n 1)
+  wait_for window_titled "$title" || fail "no window appeared"
+  window=$(window_titled "$title")
   xdotool windowfocus --sync "$window"
 }
 

@@ -73,7 +73,7 @@ cp "$1" "$work/other/tarnbell"
 printf 'SizeIndex=0\r\n' >"$work/other/settings.dat"
 "$work/other/tarnbell" 1m Eggs >"$work/other.log" 2>&1 &
 pid=$!
-started() { xdotool search --all --onlyvisible --pid "$pid" --name '^00:00:[0-5][0-9]$'; }
+started() { window_titled '^00:00:[0-5][0-9]$'; }
 wait_for started || fail "tarnbell 1m started no program counting a minute: $(cat "$work/other.log")"
 other_list() {
   "$work/other/tarnbell" --list >"$work/out" 2>"$work/err" &&
