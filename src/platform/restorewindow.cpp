@@ -2,28 +2,14 @@
 
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include "platform/xcbreply.h"
 
 namespace {
 
 constexpr uint32_t kNormalState = 1; // of WM_STATE
 
-struct TFree {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, TFree> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const std::unique_ptr<xcb_get_geometry_reply_t, TFree> reply(
+    const TXcbReply<xcb_get_geometry_reply_t> reply(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
@@ -31,7 +17,7 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 // The request a pager makes: the window manager shows the window again as it sees fit.
 void AskForNormalState(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t root = RootOf(connection, window);
-    const xcb_atom_t changeState = Atom(connection, "WM_CHANGE_STATE");
+    const xcb_atom_t changeState = XcbAtom(connection, "WM_CHANGE_STATE");
     if (root == XCB_WINDOW_NONE || changeState == XCB_ATOM_NONE)
         return;
     xcb_client_message_event_t event{};

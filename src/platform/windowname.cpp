@@ -6,23 +6,9 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include "platform/xcbreply.h"
 
 namespace {
-
-struct TFree {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const std::unique_ptr<xcb_intern_atom_reply_t, TFree> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 // The two atoms, asked for once per connection: a round trip at the first name only.
 struct TNameAtoms {
@@ -34,7 +20,8 @@ struct TNameAtoms {
 const TNameAtoms& AtomsOf(xcb_connection_t* connection) {
     static TNameAtoms atoms;
     if (atoms.Connection != connection)
-        atoms = {connection, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING")};
+        atoms = {connection, XcbAtom(connection, "_NET_WM_NAME"),
+                 XcbAtom(connection, "UTF8_STRING")};
     return atoms;
 }
 
