@@ -6,7 +6,9 @@
 // chunk comes before its data chunk, both as long as they claim to be.
 #pragma once
 
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,3 +27,17 @@ std::string FindSoundFile(const std::vector<std::string>& directories, const std
 // claims. Chunks of other kinds are skipped but must be whole too.
 bool IsCompleteWave(std::istream& in);
 bool IsCompleteWaveFile(const std::string& path);
+
+// The samples of a whole RIFF/WAVE and how to play them: integer PCM of 8, 16, 24 or 32
+// bits, or 32-bit floats (the format tag 1 or 3, or the extensible format naming either).
+struct TWave {
+    bool Float = false;
+    uint16_t Channels = 0;
+    uint16_t Bits = 0;
+    uint32_t Rate = 0;
+    std::vector<char> Samples; // whole frames only
+};
+
+// The sound of in, or nothing when it is not whole (as above) or not in such a format.
+std::optional<TWave> ReadWave(std::istream& in);
+std::optional<TWave> ReadWaveFile(const std::string& path);
