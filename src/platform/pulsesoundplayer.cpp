@@ -63,6 +63,7 @@ class TPulseSoundPlayer : public TSoundPlayer {
         close(playing_);
         close(prepared_);
         if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr); // no message for this
             pa_context_disconnect(context_);
             pa_context_unref(context_);
         }
@@ -183,7 +184,7 @@ class TPulseSoundPlayer : public TSoundPlayer {
             for (TStream* sound : {self->prepared_.get(), self->playing_.get()})
                 if (sound && !sound->Stream)
                     self->connect(*sound);
-        } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        } else if (state == PA_CONTEXT_FAILED) {
             self->report(pa_strerror(pa_context_errno(context)));
             self->close(self->playing_);
             self->close(self->prepared_);
