@@ -205,7 +205,9 @@ class TPulseSoundPlayer : public TSoundPlayer {
         buffer.maxlength = uint32_t(-1);
         buffer.tlength = uint32_t(pa_usec_to_bytes(kBufferUsec, &sound.Spec));
         buffer.prebuf = uint32_t(pa_frame_size(&sound.Spec)); // starts on the first frame
-        buffer.minreq = buffer.tlength / 2;
+        // The server's own request size: one near half the buffer leaves the sink no latency
+        // of its own, and it woke two thousand times a second.
+        buffer.minreq = uint32_t(-1);
         buffer.fragsize = uint32_t(-1);
         pa_cvolume volume;
         pa_cvolume_set(&volume, sound.Spec.channels, pa_sw_volume_from_linear(volumeNow(sound)));
