@@ -2,8 +2,10 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+#include <hwy/targets.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
@@ -113,6 +115,36 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, Comparison> comparisons_;
 };
 
+// The compiled vector unit called `name` (as Highway names them: AVX2, AVX3, NEON ...),
+// or 0.
+int64_t unitNamed(const std::string& name) {
+    for (int64_t bits = HWY_TARGETS; bits != 0; bits &= bits - 1) {
+        const int64_t unit = bits & -bits;
+        if (name == hwy::TargetName(unit))
+            return unit;
+    }
+    return 0;
+}
+
+// Runs the row kernels on the unit TARNBELL_BENCH_UNIT names, every better one left out,
+// so that one machine measures each unit it has; prints the unit that runs. False, with a
+// message, for a unit not compiled or not offered by the processor.
+bool chooseVectorUnit() {
+    const char* wanted = std::getenv("TARNBELL_BENCH_UNIT");
+    if (wanted != nullptr && *wanted != '\0') {
+        const int64_t unit = unitNamed(wanted);
+        if (unit == 0 || (hwy::SupportedTargets() & unit) == 0) {
+            std::fprintf(stderr, "tarnbell_bench: vector unit %s is not available here\n", wanted);
+            return false;
+        }
+        // Highway's better units have the lower bits.
+        hwy::SetSupportedTargetsForTest(hwy::SupportedTargets() & ~(unit - 1));
+    }
+    const int64_t offered = hwy::SupportedTargets() & HWY_TARGETS;
+    std::printf("Vector unit: %s\n", hwy::TargetName(offered & -offered));
+    return true;
+}
+
 } // namespace
 
 std::string MemsetBaseline(size_t bytes) {
@@ -141,6 +173,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!chooseVectorUnit())
         return 1;
     RatioReporter reporter;
     reporter.SetOutputStream(&std::cout);

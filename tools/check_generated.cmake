@@ -4,6 +4,7 @@
 #   -DGENERATOR=EXE -DCOMMITTED_DIR=DIR -DFILES=a,b,...
 #       the generator writes several files into a directory: it runs as `EXE FRESH_DIR`
 #       and each named file there must equal DIR/name.
+#   -DEMULATOR=PROGRAM runs the generator under it (qemu-user for a cross build).
 if(DEFINED COMMITTED_DIR)
     get_filename_component(name "${GENERATOR}" NAME_WE)
     set(fresh "${CMAKE_CURRENT_BINARY_DIR}/fresh-${name}")
@@ -19,7 +20,7 @@ else()
     set(pairs "${fresh}|${COMMITTED}")
 endif()
 
-execute_process(COMMAND "${GENERATOR}" "${fresh}" RESULT_VARIABLE rc)
+execute_process(COMMAND ${EMULATOR} "${GENERATOR}" "${fresh}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed")
 endif()

@@ -256,11 +256,6 @@
         <translation>Timer %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>klingelt, %1 über der Zeit</translation>
     </message>
@@ -279,6 +274,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>gestoppt, nichts eingestellt</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1: Die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Timer %1: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>klingelt</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 über der Zeit</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Timer %1 anhalten</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Timer %1 (%2) anhalten</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Timer %1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Timer %1 (%2) zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Timer %1 starten</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Timer %1 (%2) starten</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Notiz von Timer %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Notiz von Timer %1: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, wiederholt, Runde %2</translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>N&amp;otiz…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -437,6 +502,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Zeit für %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Letzte Zeiten und Vorgaben:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +675,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · Runde %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +713,102 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>Die Alarmeinstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Alarmlautstärke</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>Allmählich lau&amp;ter</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>Verstummen &amp;nach</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>Zeile %1 ist keine ihrer Einstellungen</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>sie ist %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>Die Alarmeinstellungen in %1 konnten nicht gelesen werden (%2); der Alarm klingelt in voller Lautstärke, bis „Reset“ gedrückt wird.</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>sie enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>Die in %1 gespeicherten letzten Zeiten konnten nicht gelesen werden: %2. Tarnbell startet ohne sie; die Datei wird als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>Die in %1 gespeicherten letzten Zeiten konnten nicht gelesen werden: %2. Die Datei konnte nicht beiseitegelegt werden (%3), daher werden letzte Zeiten in diesem Lauf nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>Die letzten Zeiten konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>sie ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>sie ist viel zu groß für eine Datei der letzten Zeiten</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>Die in %1 gespeicherten letzten Zeiten konnten nicht gelesen werden: %2. Tarnbell lässt sie, wie sie ist; solange sie dort liegt, werden keine letzten Zeiten gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

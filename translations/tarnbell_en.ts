@@ -93,4 +93,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>alarmmenu</name>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

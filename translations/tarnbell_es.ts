@@ -256,11 +256,6 @@
         <translation>Temporizador %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>sonando, excedido en %1</translation>
     </message>
@@ -279,6 +274,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>parado, sin tiempo puesto</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1: se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Temporizador %1: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>sonando</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>excedido en %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Pausar el temporizador %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Pausar el temporizador %1: %2</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Restablecer el temporizador %1</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Restablecer el temporizador %1: %2</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Iniciar el temporizador %1</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Iniciar el temporizador %1: %2</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Nota del temporizador %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Nota del temporizador %1: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, repitiendo, ronda %2</translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Rep&amp;etir</translation>
     </message>
 </context>
 <context>
@@ -437,6 +502,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Tiempo para %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Tiempos recientes y predefinidos:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +675,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · ronda %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +713,102 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>no se puede leer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>No se pudieron guardar los ajustes de la alarma: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Volumen de la alarma</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>Subir &amp;gradualmente</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>Silenciar &amp;tras</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>la línea %1 no es uno de sus ajustes</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>es %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>No se pudieron leer los ajustes de la alarma en %1 (%2); la alarma suena a todo volumen hasta que se pulse «Reiniciar».</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>no contiene texto</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>No se pudieron leer los tiempos recientes guardados en %1: %2. Tarnbell empieza sin ellos; el archivo se guarda como %3.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>No se pudieron leer los tiempos recientes guardados en %1: %2. No se pudo apartar el archivo (%3), así que esta vez no se guardan los tiempos recientes.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>No se pudieron guardar los tiempos recientes en %1: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>es demasiado grande para un archivo de tiempos recientes</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>No se pudieron leer los tiempos recientes guardados en %1: %2. Tarnbell lo deja como está; mientras siga ahí, no se guardan los tiempos recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

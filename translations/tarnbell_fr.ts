@@ -256,11 +256,6 @@
         <translation>Minuteur %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>sonne, dépassé de %1</translation>
     </message>
@@ -274,11 +269,77 @@
     </message>
     <message>
         <source>stopped, %1 set</source>
-        <translation>arrêté, %1 réglé</translation>
+        <translation>arrêté, réglé sur %1</translation>
     </message>
     <message>
         <source>stopped, nothing set</source>
         <translation>arrêté, rien de réglé</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1&#xa0;: le temps est écoulé</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Minuteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>sonne</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>dépassé de %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Mettre en pause le minuteur %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Mettre en pause le minuteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Réinitialiser le minuteur %1</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Réinitialiser le minuteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Lancer le minuteur %1</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Lancer le minuteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Note du minuteur %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Note du minuteur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, en boucle, tour %2</translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Note…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Répé&amp;ter</translation>
     </message>
 </context>
 <context>
@@ -437,6 +502,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Durée pour %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Durées récentes et préréglages&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +675,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Lancer</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · tour %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +713,102 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>Les réglages de l’alarme n’ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Volume de l’alarme</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>Volume pro&amp;gressif</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>Silence &amp;après</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Jamais</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>la ligne %1 n’est pas l’un de ses réglages</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>c’est %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>Les réglages de l’alarme dans %1 n’ont pas pu être lus (%2)&#xa0;; l’alarme sonne à plein volume jusqu’à la réinitialisation.</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>il ne contient aucun texte</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>Les durées récentes conservées dans %1 n’ont pas pu être lues&#xa0;: %2. Tarnbell démarre sans elles&#xa0;; le fichier est conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>Les durées récentes conservées dans %1 n’ont pas pu être lues&#xa0;: %2. Le fichier n’a pas pu être mis de côté (%3)&#xa0;: les durées récentes ne sont pas conservées cette fois.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>Les durées récentes n’ont pas pu être conservées dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c’est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>il est bien trop grand pour un fichier de durées récentes</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>Les durées récentes conservées dans %1 n’ont pas pu être lues&#xa0;: %2. Tarnbell le laisse tel quel&#xa0;; les durées récentes ne sont pas conservées tant qu’il est là.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

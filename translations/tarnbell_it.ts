@@ -256,11 +256,6 @@
         <translation>Timer %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>suona, %1 oltre</translation>
     </message>
@@ -279,6 +274,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>fermo, niente impostato</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1: tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Timer %1: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>suona</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 oltre</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Metti in pausa il timer %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Metti in pausa il timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Reimposta il timer %1</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Reimposta il timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Avvia il timer %1</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Avvia il timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Nota del timer %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Nota del timer %1: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuti</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, in ripetizione, giro %2</translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Rip&amp;eti</translation>
     </message>
 </context>
 <context>
@@ -437,6 +502,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Tempo per %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Tempi recenti e predefiniti:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +675,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Avvia</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · giro %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +713,102 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>non si può leggere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>Non è stato possibile salvare le impostazioni dell’allarme: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Volume dell’allarme</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>Volume &amp;crescente</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>Silenzio &amp;dopo</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Mai</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>la riga %1 non è una delle sue impostazioni</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>è %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>Non è stato possibile leggere le impostazioni dell’allarme in %1 (%2); l’allarme suona a pieno volume fino a «Reimposta».</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>non contiene testo</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>Non è stato possibile leggere i tempi recenti salvati in %1: %2. Tarnbell parte senza di essi; il file è conservato come %3.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>Non è stato possibile leggere i tempi recenti salvati in %1: %2. Non è stato possibile mettere da parte il file (%3), quindi i tempi recenti non vengono salvati in questa sessione.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>Non è stato possibile salvare i tempi recenti in %1: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>è %1, non un file</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>è troppo grande per un file di tempi recenti</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>Non è stato possibile leggere i tempi recenti salvati in %1: %2. Tarnbell lo lascia com’è; finché resta lì, i tempi recenti non vengono salvati.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

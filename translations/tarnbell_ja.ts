@@ -253,11 +253,6 @@
         <translation>タイマー %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>鳴っています、%1超過</translation>
     </message>
@@ -276,6 +271,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>停止中、未設定</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1：時間です</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>タイマー %1：%2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>鳴っています</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1超過</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>タイマー %1 を一時停止</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>タイマー %1（%2）を一時停止</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>タイマー %1 をリセット</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>タイマー %1（%2）をリセット</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>タイマー %1 を開始</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>タイマー %1（%2）を開始</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>タイマー %1 のメモ</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>タイマー %1 のメモ：%2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1、繰り返し、%2回目</translation>
     </message>
 </context>
 <context>
@@ -319,6 +380,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>メモ(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>繰り返す(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -434,6 +499,10 @@
     <message>
         <source>Time for %1</source>
         <translation>%1 の時間</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>最近の時間とプリセット：</translation>
     </message>
 </context>
 <context>
@@ -596,6 +665,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>開始</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1・%2回目</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -628,6 +702,101 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>読み込めません：%1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>アラームの設定を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>アラームの音量(&amp;V)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>だんだん大きく(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>自動消音(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>しない(&amp;N)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n分後</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>%1 行目は設定項目ではありません</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>%1 です</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>%1 のアラーム設定を読み込めませんでした（%2）。アラームは「リセット」まで最大音量で鳴ります。</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>テキストがありません</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>%1 に保存された最近の時間を読み込めませんでした：%2。Tarnbell は最近の時間なしで起動します。ファイルは %3 として残します。</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>%1 に保存された最近の時間を読み込めませんでした：%2。ファイルを退避できなかったため（%3）、今回は最近の時間を保存しません。</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>最近の時間を %1 に保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>%1であり、ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>最近の時間のファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>%1 に保存された最近の時間を読み込めませんでした：%2。Tarnbell はファイルをそのままにします。それがある間は最近の時間を保存しません。</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

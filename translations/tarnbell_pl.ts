@@ -259,11 +259,6 @@
         <translation>Minutnik %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>dzwoni, po czasie o %1</translation>
     </message>
@@ -282,6 +277,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>zatrzymany, nic nie ustawiono</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1: czas minął</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Minutnik %1: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>dzwoni</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>po czasie o %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Wstrzymaj minutnik %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Wstrzymaj minutnik %1: %2</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Resetuj minutnik %1</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Resetuj minutnik %1: %2</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Uruchom minutnik %1</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Uruchom minutnik %1: %2</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Notatka minutnika %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Notatka minutnika %1: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>godziny</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, powtarzany, runda %2</translation>
     </message>
 </context>
 <context>
@@ -325,6 +386,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Notatka…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Powt&amp;arzaj</translation>
     </message>
 </context>
 <context>
@@ -440,6 +505,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Czas dla: %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Ostatnie i gotowe czasy:</translation>
     </message>
 </context>
 <context>
@@ -616,6 +685,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · runda %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -650,6 +724,103 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>nie można go odczytać: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>Nie udało się zapisać ustawień alarmu: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Głośność alarmu</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>&amp;Stopniowo głośniej</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>&amp;Automatyczne wyciszenie</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nigdy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>po %n min</numerusform>
+            <numerusform>po %n min</numerusform>
+            <numerusform>po %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>wiersz %1 nie jest żadnym z jego ustawień</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>Nie udało się odczytać ustawień alarmu z %1 (%2); alarm dzwoni z pełną głośnością aż do „Resetuj”.</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>nie zawiera tekstu</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>jest za duży</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>Nie udało się odczytać ostatnich czasów zapisanych w %1: %2. Tarnbell startuje bez nich; plik zostaje zachowany jako %3.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>Nie udało się odczytać ostatnich czasów zapisanych w %1: %2. Pliku nie udało się odłożyć (%3), więc w tym uruchomieniu ostatnie czasy nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>Nie udało się zapisać ostatnich czasów w %1: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>to %1, nie plik</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>jest o wiele za duży jak na plik ostatnich czasów</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>Nie udało się odczytać ostatnich czasów zapisanych w %1: %2. Tarnbell zostawia plik bez zmian; dopóki tam jest, ostatnie czasy nie są zapisywane.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

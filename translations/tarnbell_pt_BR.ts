@@ -256,11 +256,6 @@
         <translation>Timer %1</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a timer&apos;s name and its note</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>ringing, %1 over</source>
         <translation>tocando, %1 além do tempo</translation>
     </message>
@@ -279,6 +274,72 @@
     <message>
         <source>stopped, nothing set</source>
         <translation>parado, nada definido</translation>
+    </message>
+    <message>
+        <source>%1: time is up</source>
+        <extracomment>%1 is the timer&apos;s name, &quot;Timer 1&quot; or &quot;Timer 1: Tea&quot;</extracomment>
+        <translation>%1: o tempo acabou</translation>
+    </message>
+    <message>
+        <source>Timer %1: %2</source>
+        <translation>Timer %1: %2</translation>
+    </message>
+    <message>
+        <source>ringing</source>
+        <translation>tocando</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 além do tempo</translation>
+    </message>
+    <message>
+        <source>Pause timer %1</source>
+        <translation>Pausar o timer %1</translation>
+    </message>
+    <message>
+        <source>Pause timer %1: %2</source>
+        <translation>Pausar o timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Reset timer %1</source>
+        <translation>Redefinir o timer %1</translation>
+    </message>
+    <message>
+        <source>Reset timer %1: %2</source>
+        <translation>Redefinir o timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Run timer %1</source>
+        <translation>Iniciar o timer %1</translation>
+    </message>
+    <message>
+        <source>Run timer %1: %2</source>
+        <translation>Iniciar o timer %1: %2</translation>
+    </message>
+    <message>
+        <source>Note of timer %1</source>
+        <translation>Nota do timer %1</translation>
+    </message>
+    <message>
+        <source>Note of timer %1: %2</source>
+        <translation>Nota do timer %1: %2</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>horas</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>%1, repeating, round %2</source>
+        <extracomment>Told after the timer&apos;s state, as in &quot;4 min 10 s left, counting, repeating, round 3&quot;.</extracomment>
+        <translation>%1, repetindo, rodada %2</translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,10 @@
     <message>
         <source>&amp;Note…</source>
         <translation>&amp;Nota…</translation>
+    </message>
+    <message>
+        <source>Rep&amp;eat</source>
+        <translation>Rep&amp;etir</translation>
     </message>
 </context>
 <context>
@@ -437,6 +502,10 @@
     <message>
         <source>Time for %1</source>
         <translation>Tempo para %1</translation>
+    </message>
+    <message>
+        <source>Recent times and presets:</source>
+        <translation>Tempos recentes e predefinidos:</translation>
     </message>
 </context>
 <context>
@@ -606,6 +675,11 @@
         <extracomment>The Run button&apos;s caption: about seven letters fit; a longer one is drawn smaller.</extracomment>
         <translation>Iniciar</translation>
     </message>
+    <message>
+        <source>%1 · round %2</source>
+        <extracomment>The line under the Run button of a repeating timer; %1 is the set time, such as &quot;25 min&quot;, %2 the round it counts now. About twenty letters fit.</extracomment>
+        <translation>%1 · rodada %2</translation>
+    </message>
 </context>
 <context>
     <name>TimersFile</name>
@@ -639,6 +713,102 @@
     <message>
         <source>it cannot be read: %1</source>
         <translation>ele não pode ser lido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>alarmmenu</name>
+    <message>
+        <source>The alarm settings could not be saved: %1</source>
+        <translation>Não foi possível salvar as configurações do alarme: %1</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;volume</source>
+        <translation>&amp;Volume do alarme</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&amp;Gradually louder</source>
+        <translation>Aumentar &amp;gradualmente</translation>
+    </message>
+    <message>
+        <source>Silence &amp;after</source>
+        <translation>Silenciar &amp;após</translation>
+    </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>alarmtuning</name>
+    <message>
+        <source>line %1 is not one of its settings</source>
+        <translation>a linha %1 não é uma das configurações dele</translation>
+    </message>
+    <message>
+        <source>it is %1</source>
+        <translation>ele é %1</translation>
+    </message>
+    <message>
+        <source>The alarm settings in %1 could not be read (%2); the alarm rings at full volume until Reset.</source>
+        <translation>Não foi possível ler as configurações do alarme em %1 (%2); o alarme toca no volume máximo até “Redefinir”.</translation>
+    </message>
+    <message>
+        <source>it holds no text</source>
+        <translation>ele não contém texto</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>ele é grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>recenttimes</name>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell starts without them; the file is kept as %3.</source>
+        <translation>Não foi possível ler os tempos recentes salvos em %1: %2. O Tarnbell começa sem eles; o arquivo é guardado como %3.</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. The file could not be set aside (%3), so recent times are not kept in this run.</source>
+        <translation>Não foi possível ler os tempos recentes salvos em %1: %2. Não foi possível separar o arquivo (%3), então os tempos recentes não são salvos nesta execução.</translation>
+    </message>
+    <message>
+        <source>The recent times could not be kept in %1: %2</source>
+        <translation>Não foi possível salvar os tempos recentes em %1: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>ele é %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is far too large for a file of recent times</source>
+        <translation>ele é grande demais para um arquivo de tempos recentes</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>ele não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>The recent times kept in %1 could not be read: %2. Tarnbell leaves it as it is; recent times are not kept while it is there.</source>
+        <translation>Não foi possível ler os tempos recentes salvos em %1: %2. O Tarnbell deixa o arquivo como está; enquanto ele estiver lá, os tempos recentes não são salvos.</translation>
+    </message>
+</context>
+<context>
+    <name>timeentry</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a time and its note</comment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 </TS>

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text, int32_t count = -1) {
-    return QCoreApplication::translate("alarmmenu", text, nullptr, count);
-}
-
 QString VolumeName(int32_t percent) {
     return "MI_AlarmVolume" + QString::number(percent);
 }
@@ -46,9 +42,10 @@ void Choose(const TF_Main& form, const TAlarmTuning& tuning) {
     CheckChoices(form, tuning);
     SetAlarmTuning(tuning);
     if (const std::optional<std::string> error = WriteAlarmTuning(AlarmTuningPath(), tuning))
-        ShowError(Tr("The alarm settings could not be saved: %1")
-                      .arg(QString::fromStdString(*error))
-                      .toStdString());
+        ShowError(
+            QCoreApplication::translate("alarmmenu", "The alarm settings could not be saved: %1")
+                .arg(QString::fromStdString(*error))
+                .toStdString());
 }
 
 } // namespace
@@ -56,25 +53,32 @@ void Choose(const TF_Main& form, const TAlarmTuning& tuning) {
 void CreateAlarmMenu(TF_Main& form) {
     form.MI_Set->addSeparator();
 
-    QMenu* volume = form.MI_Set->addMenu(Tr("Alarm &volume"));
+    QMenu* volume = form.MI_Set->addMenu(QCoreApplication::translate("alarmmenu", "Alarm &volume"));
     volume->setObjectName("MI_AlarmVolume");
     auto* volumes = new QActionGroup(volume);
     for (const int32_t percent : kAlarmVolumes) {
-        QAction* item = AddChoice(*volume, *volumes, Tr("%1 %").arg(percent), VolumeName(percent));
+        QAction* item = AddChoice(*volume, *volumes,
+                                  QCoreApplication::translate("alarmmenu", "%1 %").arg(percent),
+                                  VolumeName(percent));
         QObject::connect(item, &QAction::triggered, &form,
                          [&form, percent] { AlarmVolumeClick(form, percent); });
     }
 
-    QAction* louder = form.MI_Set->addAction(Tr("&Gradually louder"));
+    QAction* louder =
+        form.MI_Set->addAction(QCoreApplication::translate("alarmmenu", "&Gradually louder"));
     louder->setObjectName("MI_AlarmLouder");
     louder->setCheckable(true);
     QObject::connect(louder, &QAction::triggered, &form, [&form] { AlarmLouderClick(form); });
 
-    QMenu* silence = form.MI_Set->addMenu(Tr("Silence &after"));
+    QMenu* silence =
+        form.MI_Set->addMenu(QCoreApplication::translate("alarmmenu", "Silence &after"));
     silence->setObjectName("MI_SilenceAfter");
     auto* silences = new QActionGroup(silence);
     for (const int32_t minutes : kSilenceAfterChoices) {
-        const QString text = minutes == kNeverSilent ? Tr("&Never") : Tr("%n min", minutes);
+        const QString text =
+            minutes == kNeverSilent
+                ? QCoreApplication::translate("alarmmenu", "&Never")
+                : QCoreApplication::translate("alarmmenu", "%n min", nullptr, minutes);
         QAction* item = AddChoice(*silence, *silences, text, SilenceName(minutes));
         QObject::connect(item, &QAction::triggered, &form,
                          [&form, minutes] { SilenceAfterClick(form, minutes); });

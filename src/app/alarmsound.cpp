@@ -68,6 +68,13 @@ void StartAlarmSound() {
     TimeSilence();
 }
 
+void SoundRoundEnd() {
+    if (State().Sounds)
+        return;
+    SoundService().PlayAtLevel(AlarmSoundName, kSndAsync | kSndNoDefault,
+                               AlarmLevel(State().Tuning, true));
+}
+
 void StopAlarmSound() {
     EndAlarm();
     SoundService().Stop();

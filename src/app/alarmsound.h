@@ -24,6 +24,10 @@ void SetAlarmTuning(const TAlarmTuning& tuning);
 
 // The looped alarm sound of AlarmSoundName; the caller has checked that sound is on.
 void StartAlarmSound();
+// The end of a repeating timer's round: AlarmSoundName played through once at the tuned
+// volume, faded in if tuned so. While another timer's alarm loops, that one goes on and is
+// the sound heard. The caller has checked that sound is on.
+void SoundRoundEnd();
 // The stop request: silences any sound, the alarm's included.
 void StopAlarmSound();
 // AlarmSoundName once, at the tuned volume.

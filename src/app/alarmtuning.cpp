@@ -17,10 +17,6 @@ constexpr std::string_view kVolumeKey = "Volume=";
 constexpr std::string_view kLouderKey = "GraduallyLouder=";
 constexpr std::string_view kSilenceKey = "SilenceAfter=";
 
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("alarmtuning", text).toStdString();
-}
-
 // The whole of text as a number of the list, or nothing.
 template <size_t N>
 std::optional<int32_t> OneOf(std::string_view text, const std::array<int32_t, N>& allowed) {
@@ -91,7 +87,8 @@ std::string AlarmTuningText(const TAlarmTuning& tuning) {
 
 TAlarmTuningRead ParseAlarmTuning(std::string_view content) {
     // A save in place cut short leaves texts between NULs: the newest whole one counts.
-    TAlarmTuningRead refused{std::nullopt, Tr("it holds no text")};
+    TAlarmTuningRead refused{
+        std::nullopt, QCoreApplication::translate("alarmtuning", "it holds no text").toStdString()};
     for (const std::string_view text : SavedTexts(content)) {
         TAlarmTuningRead read = ParseText(text);
         if (read.Tuning)
@@ -124,7 +121,7 @@ TAlarmTuning ReadAlarmTuning(const std::string& path, std::optional<std::string>
                       .toStdString();
         break;
     case TReadStatus::TooLarge:
-        problem = Tr("it is too large");
+        problem = QCoreApplication::translate("alarmtuning", "it is too large").toStdString();
         break;
     case TReadStatus::Failed:
         problem = file.Reason;

@@ -60,7 +60,7 @@ std::string ListLine(const TTimerRecord& timer) {
     return std::to_string(timer.Index + 1) + "\t" + StateName(timer.State) + "\t" +
            Clock(timer.Remaining) + "\t" +
            Clock(timer.SetHours * 3600 + timer.SetMinutes * 60 + timer.SetSeconds) + "\t" +
-           timer.Note + "\n";
+           timer.Note + "\t" + (timer.Repeats ? std::to_string(timer.Round) : "-") + "\n";
 }
 
 TInstanceReply CarryOut(const TCommandLine& command) {
@@ -68,8 +68,8 @@ TInstanceReply CarryOut(const TCommandLine& command) {
     switch (command.Action) {
     case caStart: {
         int32_t started = 0;
-        const TCommandAnswer answer =
-            StartFreeTimer(command.Hours, command.Minutes, command.Seconds, command.Note, started);
+        const TCommandAnswer answer = StartFreeTimer(
+            command.Hours, command.Minutes, command.Seconds, command.Note, started, command.Repeat);
         if (answer == TCommandAnswer::Full)
             return Refusal(command, "no timer is free: all five are in use and none is "
                                     "stopped at 0:00");
@@ -112,15 +112,16 @@ TInstanceReply AnswerWords(const std::vector<std::string>& words) {
 }
 
 TServiceAnswer TAppTimerService::Start(const std::string& time, const std::string& note,
-                                       int32_t& number) {
+                                       int32_t& number, bool repeats) {
     const TTimeReading reading = ReadTypedTime(time);
     if (!reading.Time)
         return {TServiceAnswer::InvalidArgs, "Cannot read the time '" +
                                                  OneLine(time.substr(0, kLongestTypedTime)) +
                                                  "': " + reading.Words};
     int32_t index = 0;
-    const TCommandAnswer answer = StartFreeTimer(reading.Time->Hours, reading.Time->Minutes,
-                                                 reading.Time->Seconds, OneLine(note), index);
+    const TCommandAnswer answer =
+        StartFreeTimer(reading.Time->Hours, reading.Time->Minutes, reading.Time->Seconds,
+                       OneLine(note), index, repeats);
     if (answer == TCommandAnswer::NothingToRun)
         return {TServiceAnswer::InvalidArgs, "A timer cannot start at 0:00."};
     if (answer == TCommandAnswer::Full)

@@ -4,10 +4,11 @@
 // an exit status (0 done, 1 refused by the timers, 2 a line that cannot be taken).
 //
 // --list prints one line per timer in use, its fields separated by tabs:
-//   NUMBER  STATE  LEFT  SET  NOTE
+//   NUMBER  STATE  LEFT  SET  NOTE  ROUND
 // NUMBER from 1 as the window counts them; STATE stopped, running, paused or ringing; LEFT
 // the time left as H:MM:SS, with "-" before the time since the alarm; SET the set time as
-// H:MM:SS; NOTE the note under the face.
+// H:MM:SS; NOTE the note under the face; ROUND the round a repeating timer counts, "-" for
+// one that does not repeat (last, so that scripts reading the first five read on as before).
 #pragma once
 
 #include <string>
@@ -34,8 +35,8 @@ TInstanceReply AnswerWords(const std::vector<std::string>& words);
 // The timers as the session bus reaches them, through the same timer commands.
 class TAppTimerService final : public TTimerService {
   public:
-    TServiceAnswer Start(const std::string& time, const std::string& note,
-                         int32_t& number) override;
+    TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
+                         bool repeats) override;
     TServiceAnswer Pause(int32_t number) override;
     TServiceAnswer Resume(int32_t number) override;
     TServiceAnswer Reset(int32_t number) override;

@@ -48,11 +48,13 @@ constexpr TProgramOption kResumeOption{"", "resume", "N", "resume timer N"};
 constexpr TProgramOption kResetOption{"", "reset", "N", "reset timer N to its set time"};
 constexpr TProgramOption kRestartOption{"", "restart", "N", "run timer N again for its set time"};
 constexpr TProgramOption kAddMinuteOption{"", "add-minute", "N", "give timer N one more minute"};
+constexpr TProgramOption kRepeatOption{"", "repeat", "",
+                                       "with a start: the timer repeats, round after round"};
 constexpr TProgramOption kHelpOption{"h", "help", "", "show this help and leave"};
 constexpr TProgramOption kVersionOption{"v", "version", "", "show the version and leave"};
 constexpr const TProgramOption* kProgramOptions[] = {
-    &kStartOption,   &kListOption,      &kPauseOption, &kResumeOption,  &kResetOption,
-    &kRestartOption, &kAddMinuteOption, &kHelpOption,  &kVersionOption,
+    &kStartOption,   &kListOption,      &kPauseOption,  &kResumeOption, &kResetOption,
+    &kRestartOption, &kAddMinuteOption, &kRepeatOption, &kHelpOption,   &kVersionOption,
 };
 
 // The commands for a timer and the actions they are read as.
@@ -179,6 +181,10 @@ TCommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         given = &option;
     }
     const bool answered = parser.isSet(kHelpOption.Long) || parser.isSet(kVersionOption.Long);
+    command.Repeat = parser.isSet(kRepeatOption.Long);
+    const bool starts = given ? given->Action == caStart : !words.isEmpty();
+    if (command.Repeat && !answered && !starts)
+        return Refused(command, "--repeat goes with a start: give a TIME.");
     const bool takesWords = !answered && (!given || given->Action == caStart);
     if (!words.isEmpty() && !takesWords)
         return Refused(command, "Unexpected argument '" + Local(words[0]) + "'.");

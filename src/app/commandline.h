@@ -7,6 +7,7 @@
 // The commands for the timers, which the running copy carries out:
 //   tarnbell TIME [NOTE...]          start the first free timer at TIME with NOTE
 //   tarnbell --start TIME [NOTE...]  the same
+//   ... --repeat                     with either: the timer repeats (timerslot.h)
 //   tarnbell --list                  the timers in use, one a line
 //   tarnbell --pause N, --resume N, --reset N, --restart N, --add-minute N
 //                                    timer N, counted from 1 as the window does
@@ -46,8 +47,9 @@ struct TCommandLine {
     int32_t Hours = 0;   // the time of caStart, 0:00:01 .. 99:59:59
     int32_t Minutes = 0;
     int32_t Seconds = 0;
-    std::string Note;  // of caStart; empty leaves the timer's note as it is
-    int32_t Timer = 0; // of caPause ... caAddMinute: 1 .. 5
+    std::string Note;    // of caStart; empty leaves the timer's note as it is
+    bool Repeat = false; // of caStart
+    int32_t Timer = 0;   // of caPause ... caAddMinute: 1 .. 5
 };
 
 // Exit status of a refused command line, as the shell's own tools use it for bad usage.

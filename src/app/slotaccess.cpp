@@ -9,26 +9,22 @@
 
 namespace {
 
-// A unit of time in words. Its English one and many are sources of their own, so that
-// English reads right with no translation loaded; %n gives each language all its forms.
+// A unit of time in words, one text with a count for each: every language gives it all
+// its plural forms, English "1 minute" and "2 minutes" too (its translation is always
+// loaded under the others), so that a translator has one text to keep for each unit.
 struct TUnit {
     int64_t Seconds;
-    const char* One;
-    const char* Many;
+    const char* Words;
 };
 
 constexpr TUnit kUnits[] = {
-    {3600, QT_TRANSLATE_N_NOOP("SlotAccess", "%n hour"),
-     QT_TRANSLATE_N_NOOP("SlotAccess", "%n hours")},
-    {60, QT_TRANSLATE_N_NOOP("SlotAccess", "%n minute"),
-     QT_TRANSLATE_N_NOOP("SlotAccess", "%n minutes")},
-    {1, QT_TRANSLATE_N_NOOP("SlotAccess", "%n second"),
-     QT_TRANSLATE_N_NOOP("SlotAccess", "%n seconds")},
+    {3600, QT_TRANSLATE_N_NOOP("SlotAccess", "%n hour(s)")},
+    {60, QT_TRANSLATE_N_NOOP("SlotAccess", "%n minute(s)")},
+    {1, QT_TRANSLATE_N_NOOP("SlotAccess", "%n second(s)")},
 };
 
 QString Count(const TUnit& unit, int64_t count) {
-    return QCoreApplication::translate("SlotAccess", count == 1 ? unit.One : unit.Many, nullptr,
-                                       int(count));
+    return QCoreApplication::translate("SlotAccess", unit.Words, nullptr, int(count));
 }
 
 QString Duration(int64_t seconds) {
@@ -108,6 +104,11 @@ std::string SlotStateWords(const TTimerSlot& slot) {
         words = QCoreApplication::translate("SlotAccess", "stopped, %1 set").arg(time);
     else
         words = QCoreApplication::translate("SlotAccess", "stopped, nothing set");
+    if (slot.Repeats)
+        //: Told after the timer's state, as in "4 min 10 s left, counting, repeating, round 3".
+        words = QCoreApplication::translate("SlotAccess", "%1, repeating, round %2")
+                    .arg(words)
+                    .arg(slot.Round);
     return words.toStdString();
 }
 

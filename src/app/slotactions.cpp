@@ -133,6 +133,11 @@ std::unique_ptr<QMenu> MakeSlotMenu(QWidget& parent, int32_t index) {
         [index] { RestartTimer(index); });
     add(QCoreApplication::translate("SlotActions", "+&1 min"), CanAddMinute(slot),
         [index] { AddMinute(index); });
+    QAction* repeat = menu->addAction(QCoreApplication::translate("SlotActions", "Rep&eat"));
+    repeat->setCheckable(true);
+    repeat->setChecked(slot.Repeats);
+    QObject::connect(repeat, &QAction::triggered, menu.get(),
+                     [index](bool checked) { SetTimerRepeat(index, checked); });
     menu->addSeparator();
     add(QCoreApplication::translate("SlotActions", "&Set Time…"), !slot.Counting,
         [index] { AskSlotTime(index, ""); });

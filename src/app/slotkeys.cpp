@@ -210,6 +210,9 @@ bool SlotKeyPress(TF_Main& form, int32_t index, const QKeyEvent& key) {
     case Qt::Key_R:
         RestartTimer(index);
         return true;
+    case Qt::Key_E: // the menu item's mnemonic: R is taken by Restart
+        SetTimerRepeat(index, !slot.Repeats);
+        return true;
     default:
         break;
     }

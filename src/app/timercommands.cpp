@@ -166,12 +166,19 @@ TCommandAnswer DropTimer(int32_t index) {
     return TCommandAnswer::Taken;
 }
 
+TCommandAnswer SetTimerRepeat(int32_t index, bool repeats) {
+    if (!Exists(index))
+        return TCommandAnswer::NoSuchTimer;
+    SetSlotRepeats(Slots[index], repeats);
+    return TCommandAnswer::Taken;
+}
+
 std::vector<TTimerRecord> ListTimers() {
     std::vector<TTimerRecord> timers;
     for (int32_t i = 0; i < SlotCount; ++i) {
         const TTimerSlot& slot = Slots[i];
         timers.push_back({i, StateOf(slot), slot.Remaining, slot.SetHours, slot.SetMinutes,
-                          slot.SetSeconds, slot.CommentLabel->Caption()});
+                          slot.SetSeconds, slot.CommentLabel->Caption(), slot.Repeats, slot.Round});
     }
     return timers;
 }
@@ -211,7 +218,7 @@ TCommandAnswer AddMinute(int32_t index) {
 }
 
 TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
-                              const std::string& note, int32_t& index) {
+                              const std::string& note, int32_t& index, bool repeats) {
     if (hours < 0 || hours > 99 || minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
         return TCommandAnswer::BadTime;
     if (hours == 0 && minutes == 0 && seconds == 0)
@@ -225,6 +232,8 @@ TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
     SetTimer(free, hours, minutes, seconds);
     if (!note.empty())
         SetTimerNote(free, note);
+    if (repeats)
+        SetTimerRepeat(free, true);
     RunTimer(free);
     index = free;
     return TCommandAnswer::Taken;

@@ -22,6 +22,9 @@
 //   Running                                 AddMinute             Restart
 //   Paused                                  AddMinute             Restart
 //   Ringing                                 Restart, AddMinute
+//
+// Repeat is taken in every state (timerslot.h says what a repeating timer does); Reset
+// ends it.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +66,8 @@ struct TTimerRecord {
     int32_t SetMinutes = 0;
     int32_t SetSeconds = 0;
     std::string Note;
+    bool Repeats = false;
+    int32_t Round = 1; // of a repeating timer
     bool operator==(const TTimerRecord&) const = default;
 };
 
@@ -81,6 +86,9 @@ TCommandAnswer AppendTimer();
 // Removes the timer at index, which must be the last of the row and not counting.
 TCommandAnswer DropTimer(int32_t index);
 
+// Turns a timer's repeat on or off.
+TCommandAnswer SetTimerRepeat(int32_t index, bool repeats);
+
 // The timers in use, in the row's order.
 std::vector<TTimerRecord> ListTimers();
 
@@ -95,7 +103,7 @@ TCommandAnswer AddMinute(int32_t index);
 
 // Starts the first free timer - stopped at 0:00, else a new one at the end of the row while
 // there is room - at that time, with that note unless it is empty, and answers its index in
-// index. Refuses a time that is not one (BadTime, NothingToRun for 0:00) and a row with no
-// free timer (Full), changing nothing.
+// index; a repeating one when repeats. Refuses a time that is not one (BadTime, NothingToRun
+// for 0:00) and a row with no free timer (Full), changing nothing.
 TCommandAnswer StartFreeTimer(int32_t hours, int32_t minutes, int32_t seconds,
-                              const std::string& note, int32_t& index);
+                              const std::string& note, int32_t& index, bool repeats = false);

@@ -10,6 +10,7 @@
 
 #include "app/apptitle.h"
 #include "app/programfiles.h"
+#include "app/repeatrounds.h"
 #include "app/slotlist.h"
 #include "desktop/launcherentry.h"
 #include "platform/application.h"
@@ -114,6 +115,8 @@ TKeptSlot KeptSlot(const TTimerSlot& slot) {
     kept.SetMinutes = slot.SetMinutes;
     kept.SetSeconds = slot.SetSeconds;
     kept.Note = slot.CommentLabel->Caption();
+    kept.Repeats = slot.Repeats;
+    kept.Round = slot.Round;
     if (slot.Counting) {
         kept.State = slot.Remaining > 0 ? TKeptState::Running : TKeptState::Ringing;
         kept.Deadline = WallDeadline(slot);
@@ -128,12 +131,24 @@ void RestoreSlot(TTimerSlot& slot, const TKeptSlot& kept) {
     slot.CommentLabel->SetCaption(KeptNote(kept.Note)); // the note as it will be kept
     SetSlotDigits(slot, kept.SetHours, kept.SetMinutes, kept.SetSeconds);
     ApplySlotCommand(slot, scSet);
+    slot.Repeats = kept.Repeats;
+    slot.Round = kept.Round;
+    slot.SetLabel->SetCaption(SetLineText(slot));
     if (kept.State == TKeptState::Stopped)
         return;
-    ApplySlotCommand(slot, scStart);
+    ApplySlotCommand(slot, scStart); // round 1 of a fresh run, until the kept one below
     slot.Deadline = kept.State == TKeptState::Paused
                         ? Clock().Now() + std::chrono::seconds(kept.PausedLeft)
                         : BootDeadline(kept);
+    slot.Round = kept.Round;
+    // A repeating timer went on with the program closed: it counts the round it would be on,
+    // from that round's deadline; the rounds that ended unheard give no alarm now.
+    if (kept.Repeats && kept.State == TKeptState::Running) {
+        const TRound round = RoundAt({slot.Round, slot.Deadline}, SetTotal(kept), Clock().Now());
+        slot.Round = round.Number;
+        slot.Deadline = round.Deadline;
+    }
+    slot.SetLabel->SetCaption(SetLineText(slot));
     // A timer kept as ringing rang while the program ran; one kept running whose deadline
     // has passed ran out after the file was last written, with the program closed.
     slot.RanOutWhileClosed = kept.State == TKeptState::Running && slot.Deadline <= Clock().Now();

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -25,6 +26,7 @@ constexpr std::string_view kVersionKey = "TarnbellTimers=";
 constexpr std::string_view kCountKey = "SlotCount=";
 constexpr std::string_view kSlotKey = "Slot=";
 constexpr std::string_view kNoValue = "-";
+constexpr std::string_view kRoundKey = "round";
 // Five timers take a few hundred bytes; anything much larger is not a timers file.
 constexpr size_t kMaxFileSize = 64 * 1024;
 // A save in place that was cut short leaves two texts, each within the limit.
@@ -203,14 +205,40 @@ bool ReadSlotValue(std::string_view text, TKeptSlot& slot) {
     return false;
 }
 
-// "state H:MM:SS value[ note]".
-std::optional<TKeptSlot> ReadSlot(std::string_view text) {
+std::string RepeatField(const TKeptSlot& slot) {
+    return slot.Repeats ? std::string(kRoundKey) + std::to_string(slot.Round)
+                        : std::string(kNoValue);
+}
+
+bool ReadRepeatField(std::string_view text, TKeptSlot& slot) {
+    if (text == kNoValue)
+        return true;
+    if (!text.starts_with(kRoundKey))
+        return false;
+    const auto round = Number(text.substr(kRoundKey.size()), 1, INT32_MAX);
+    if (!round)
+        return false;
+    slot.Repeats = true;
+    slot.Round = int32_t(*round);
+    return true;
+}
+
+// "state H:MM:SS value[ note]", in version 2 "state H:MM:SS value repeat[ note]".
+std::optional<TKeptSlot> ReadSlot(std::string_view text, int64_t version) {
     TKeptSlot slot;
     const size_t stateEnd = text.find(' ');
     const size_t timeEnd = text.find(' ', stateEnd + 1);
     if (stateEnd == std::string_view::npos || timeEnd == std::string_view::npos)
         return std::nullopt;
     const size_t valueEnd = std::min(text.find(' ', timeEnd + 1), text.size());
+    size_t noteStart = valueEnd;
+    if (version >= kRepeatTimersFormat) {
+        if (valueEnd == text.size())
+            return std::nullopt;
+        noteStart = std::min(text.find(' ', valueEnd + 1), text.size());
+        if (!ReadRepeatField(text.substr(valueEnd + 1, noteStart - valueEnd - 1), slot))
+            return std::nullopt;
+    }
     const std::optional<TKeptState> state = StateNamed(text.substr(0, stateEnd));
     if (!state)
         return std::nullopt;
@@ -219,7 +247,7 @@ std::optional<TKeptSlot> ReadSlot(std::string_view text) {
         !ReadSlotValue(text.substr(timeEnd + 1, valueEnd - timeEnd - 1), slot))
         return std::nullopt;
     const std::optional<std::string> note =
-        UnescapeNote(valueEnd < text.size() ? text.substr(valueEnd + 1) : std::string_view());
+        UnescapeNote(noteStart < text.size() ? text.substr(noteStart + 1) : std::string_view());
     if (!note)
         return std::nullopt;
     slot.Note = *note;
@@ -260,11 +288,15 @@ TTimersFileError LineError(size_t index) {
 } // namespace
 
 std::string FormatTimers(const std::vector<TKeptSlot>& timers) {
-    std::string text = std::string(kVersionKey) + std::to_string(kTimersFormat) + "\n" +
+    const bool repeats =
+        std::any_of(timers.begin(), timers.end(), [](const TKeptSlot& t) { return t.Repeats; });
+    std::string text = std::string(kVersionKey) +
+                       std::to_string(repeats ? kRepeatTimersFormat : kTimersFormat) + "\n" +
                        std::string(kCountKey) + std::to_string(timers.size()) + "\n";
     for (const TKeptSlot& slot : timers)
         text += std::string(kSlotKey) + std::string(StateName(slot.State)) + " " + SetTime(slot) +
-                " " + SlotValue(slot) + " " + EscapeNote(KeptNote(slot.Note)) + "\n";
+                " " + SlotValue(slot) + " " + (repeats ? RepeatField(slot) + " " : "") +
+                EscapeNote(KeptNote(slot.Note)) + "\n";
     return text;
 }
 
@@ -284,7 +316,7 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     const int64_t version = lines.empty() ? 0 : FormatVersion(lines[0]);
     if (version < 1)
         throw TTimersFileError(Words(QT_TRANSLATE_NOOP("TimersFile", "it is not a timers file")));
-    if (version > kTimersFormat)
+    if (version > kRepeatTimersFormat)
         throw TTimersFileError(Words(
             QT_TRANSLATE_NOOP("TimersFile", "it was written by a later version of Tarnbell")));
     if (lines.size() < 2 || !lines[1].starts_with(kCountKey))
@@ -302,7 +334,7 @@ std::vector<TKeptSlot> ParseTimers(std::string_view text) {
     for (size_t i = 2; i < lines.size(); ++i) {
         if (!lines[i].starts_with(kSlotKey))
             throw LineError(i);
-        const std::optional<TKeptSlot> slot = ReadSlot(lines[i].substr(kSlotKey.size()));
+        const std::optional<TKeptSlot> slot = ReadSlot(lines[i].substr(kSlotKey.size()), version);
         if (!slot)
             throw LineError(i);
         timers.push_back(*slot);

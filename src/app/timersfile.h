@@ -16,6 +16,18 @@
 // "\xHH" for a control character, so a note stays on its line. A note is written as the
 // window keeps it (KeptNote), so that no file written is too large to be read again.
 //
+// Version 2 adds, after the state's value, whether the timer repeats: "-" for a timer that
+// does not, "round3" for one that repeats and counts its third round (the deadline is that
+// round's):
+//
+//   TarnbellTimers=2
+//   SlotCount=2
+//   Slot=running 0:25:00 2026-12-16T05:30:00.000Z round3 Work
+//   Slot=stopped 0:05:00 - - Break
+//
+// Version 1 is written while no timer repeats, so that such a file stays as every earlier
+// Tarnbell wrote and reads it; version 2 only when one does. Both are read.
+//
 // A file that breaks any of these rules, or holds anything else, is refused whole. The one
 // exception is the trace of a save in place cut short by a kill: texts separated by NULs,
 // of which the newest whole one is taken.
@@ -41,6 +53,8 @@ struct TKeptSlot {
     int32_t PausedLeft = 0; // seconds; paused timers only
     TWallTime Deadline{};   // running and ringing timers only
     std::string Note;
+    bool Repeats = false;
+    int32_t Round = 1; // of a repeating timer, 1 and up
     friend bool operator==(const TKeptSlot&, const TKeptSlot&) = default;
 };
 
@@ -50,8 +64,9 @@ constexpr TWallTime kLatestDeadline =
     TWallTime(std::chrono::sys_days(std::chrono::year(9999) / 12 / 31)) + std::chrono::days(1) -
     std::chrono::milliseconds(1);
 
-// The version this program writes; it reads no later one.
+// The versions this program writes: the first while no timer repeats. It reads no later one.
 constexpr int32_t kTimersFormat = 1;
+constexpr int32_t kRepeatTimersFormat = 2;
 constexpr int32_t kMaxKeptHours = 99;
 
 // The most a note holds, in the units the note box counts: UTF-16 code units.

@@ -13,6 +13,7 @@
 #include "app/alarmnotice.h"
 #include "app/alarmsound.h"
 #include "app/apptitle.h"
+#include "app/repeatrounds.h"
 #include "app/slotaccess.h"
 #include "app/soundsettings.h"
 #include "app/timerkeeper.h"
@@ -197,18 +198,16 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         slot.SetMinutes = LabelValue(*slot.MinutesLabel);
         slot.SetSeconds = LabelValue(*slot.SecondsLabel);
         TakeTimeFromLabels(slot);
-        //: The line under the Run button, above the timer's note; %1 is the set time, such as
-        //: "25 min" or "01:30:00". About twenty letters fit.
-        slot.SetLabel->SetCaption(QCoreApplication::translate("TimerSlot", "%1 was set for")
-                                      .arg(QString::fromStdString(SetTimeWords(
-                                          slot.SetHours, slot.SetMinutes, slot.SetSeconds)))
-                                      .toStdString());
+        slot.SetLabel->SetCaption(SetLineText(slot));
         //: The Run button's caption: about seven letters fit; a longer one is drawn smaller.
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
                       slot.Remaining > 0);
         slot.Counting = false;
         break;
     case scStart:
+        slot.Round = 1;
+        slot.SetLabel->SetCaption(SetLineText(slot));
+        [[fallthrough]];
     case scResume:
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Pause"), kPauseCaptionColour, true);
         slot.Counting = true;
@@ -230,6 +229,9 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
         ShowRunButton(slot, QT_TRANSLATE_NOOP("TimerSlot", "Run"), kRunCaptionColour,
                       slot.Remaining > 0);
         slot.Counting = false;
+        slot.Repeats = false;
+        slot.Round = 1;
+        slot.SetLabel->SetCaption(SetLineText(slot));
         break;
     case scExtend:
         Extend(slot);
@@ -249,6 +251,28 @@ void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command) {
     SaveTimers();
 }
 
+void SetSlotRepeats(TTimerSlot& slot, bool repeats) {
+    slot.Repeats = repeats;
+    slot.SetLabel->SetCaption(SetLineText(slot));
+    TellSlotState(slot);
+    SaveTimers();
+}
+
+std::string SetLineText(const TTimerSlot& slot) {
+    const QString set =
+        QString::fromStdString(SetTimeWords(slot.SetHours, slot.SetMinutes, slot.SetSeconds));
+    if (slot.Repeats)
+        //: The line under the Run button of a repeating timer; %1 is the set time, such as
+        //: "25 min", %2 the round it counts now. About twenty letters fit.
+        return QCoreApplication::translate("TimerSlot", "%1 · round %2")
+            .arg(set)
+            .arg(slot.Round)
+            .toStdString();
+    //: The line under the Run button, above the timer's note; %1 is the set time, such as
+    //: "25 min" or "01:30:00". About twenty letters fit.
+    return QCoreApplication::translate("TimerSlot", "%1 was set for").arg(set).toStdString();
+}
+
 void UpdateDigitColours(TTimerSlot& slot, bool negative) {
     const TColor colour = negative ? kNegativeDigitColour : kDigitColour;
     const int32_t hours = LabelValue(*slot.HoursLabel);
@@ -266,8 +290,24 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
     return slot.LastCommand == scPause ? scResume : scStart;
 }
 
+// A repeating slot past its deadline goes on to the round counting now, however many
+// deadlines it slept through, and sounds its alarm once for them.
+void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
+    const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
+                                      slot.SetSeconds);
+    const TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
+    slot.Round = next.Number;
+    slot.Deadline = next.Deadline;
+    slot.SetLabel->SetCaption(SetLineText(slot));
+    if (!SoundMuted())
+        SoundRoundEnd();
+}
+
 void CountDown(TTimerSlot& slot) {
-    const std::chrono::nanoseconds left = slot.Deadline - Clock().Now();
+    const std::chrono::nanoseconds now = Clock().Now();
+    if (slot.Repeats && slot.Counting && !slot.AlarmFired && now >= slot.Deadline)
+        EndRound(slot, now);
+    const std::chrono::nanoseconds left = slot.Deadline - now;
     slot.Remaining = SecondsLeft(left);
     // Ticks follow the deadline's seconds: after a restore, or a tick that came early, the
     // next one comes when the time left is whole again rather than a period later.

@@ -6,6 +6,10 @@
 //   Paused   (not counting, after scPause)       Run -> scResume -> Running
 //   Ringing  (counting, Remaining <= 0)          Run -> scReset  -> Stopped
 //
+// A repeating slot (Repeats) never rings on: each time it runs out it sounds its alarm once
+// and counts its set time again from that deadline (repeatrounds.h), Round telling which
+// round counts. Reset ends the repeat; Pause and Resume keep it.
+//
 // scExtend gives a timer one more minute and keeps its state, but that a ringing one is
 // silenced and counts down the minute from now: a running one's deadline moves a minute
 // later, a paused one has a minute more left, a stopped one stays as it is. No timer gets
@@ -93,6 +97,8 @@ struct TTimerSlot {
     // Shown to a screen reader as the alarm rises (slotaccess.h).
     QWidget* AlarmNotification = nullptr;
     int32_t TimeTold = 0; // Remaining when a screen reader was last told the time
+    bool Repeats = false;
+    int32_t Round = 1; // the round a repeating slot counts, 1 until its first deadline
 };
 
 constexpr int32_t kSlotCapacity = 5;
@@ -132,6 +138,13 @@ void SetSlotDigits(TTimerSlot& slot, int32_t hours, int32_t minutes, int32_t sec
 // Every change of a slot's state but the tick goes through here; each one is kept in
 // timers.dat.
 void ApplySlotCommand(TTimerSlot& slot, TSlotCommand command);
+
+// Turns the repeat on or off in any state, and shows it on the set line; a slot that rings
+// now rings on until its Reset.
+void SetSlotRepeats(TTimerSlot& slot, bool repeats);
+
+// The line under the Run button: the set time, and the round while the slot repeats.
+std::string SetLineText(const TTimerSlot& slot);
 
 // Grey for leading groups that are zero, then kDigitColour, or red when negative.
 void UpdateDigitColours(TTimerSlot& slot, bool negative);

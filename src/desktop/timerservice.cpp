@@ -91,7 +91,13 @@ void TTimerBusObject::Reply(const TServiceAnswer& answer) {
 
 int TTimerBusObject::Start(const QString& time, const QString& note) {
     int32_t number = 0;
-    Reply(service_.Start(time.toStdString(), note.toStdString(), number));
+    Reply(service_.Start(time.toStdString(), note.toStdString(), number, false));
+    return number;
+}
+
+int TTimerBusObject::StartRepeating(const QString& time, const QString& note) {
+    int32_t number = 0;
+    Reply(service_.Start(time.toStdString(), note.toStdString(), number, true));
     return number;
 }
 

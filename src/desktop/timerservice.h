@@ -3,6 +3,7 @@
 // shortcut or a script reaches the running copy with gdbus or busctl. Its methods mirror the
 // command line; timers are numbered from 1 as the window numbers them:
 //   Start(s time, s note) -> i number   Pause(i)   Resume(i)   Reset(i)
+//   StartRepeating(s time, s note) -> i number: as Start, a timer that repeats
 //   Restart(i): a ringing timer, or a stopped one with a time set, runs again for its set time
 //   AddMinute(i): one more minute for a ringing, running or paused timer
 //   List() -> a(isiis): number, state, seconds left (below 0 since the alarm), set
@@ -56,9 +57,9 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, TServiceTimer& ti
 class TTimerService {
   public:
     virtual ~TTimerService() = default;
-    // number: the timer started, on Done.
-    virtual TServiceAnswer Start(const std::string& time, const std::string& note,
-                                 int32_t& number) = 0;
+    // number: the timer started, on Done; it repeats when repeats.
+    virtual TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
+                                 bool repeats) = 0;
     virtual TServiceAnswer Pause(int32_t number) = 0;
     virtual TServiceAnswer Resume(int32_t number) = 0;
     virtual TServiceAnswer Reset(int32_t number) = 0;
@@ -91,6 +92,7 @@ class TTimerBusObject : public QObject, protected QDBusContext {
 
   public slots:
     int Start(const QString& time, const QString& note);
+    int StartRepeating(const QString& time, const QString& note);
     void Pause(int number);
     void Resume(int number);
     void Reset(int number);

@@ -290,8 +290,9 @@ class FacePictures {
     // The background at the level with the spiral stroked through its first `samples`
     // points (those now in SpiralPoints), then the minute's dots and numerals, when
     // nothing within `reach` of the centre touches those. A picture is made when it is
-    // asked for again a second or more later (`remaining` differs): the frames of a face
-    // that does not tick (drawn twice at start-up, or stopped by hand) are drawn at once.
+    // asked for again a second or more later (`remaining` differs), or a third time at
+    // the same second: the two frames of a face that does not tick, drawn at start-up or
+    // once stopped by hand, are drawn at once; one drawn on and on is copied as well.
     const TBitmap* kept(int32_t level, int32_t minute, int32_t samples, double reach,
                         int32_t remaining) {
         refresh(level);
@@ -304,8 +305,11 @@ class FacePictures {
         constexpr size_t kMostAsked = 64;
         if (asked_.size() > kMostAsked)
             asked_.clear();
-        const auto [asked, first] = asked_.emplace(key, remaining);
-        if (first || asked->second == remaining || reach >= clearance(minute))
+        const auto [asked, first] = asked_.emplace(key, Asked{remaining, 0});
+        constexpr int32_t kRestingFrames = 2;
+        if (first ||
+            (asked->second.remaining == remaining && ++asked->second.again < kRestingFrames) ||
+            reach >= clearance(minute))
             return nullptr;
         // Five timers, one of them moving on, and the eleven levels of a ringing face.
         constexpr size_t kMostKept = 17;
@@ -370,6 +374,10 @@ class FacePictures {
         TBitmap picture;
         uint64_t used;
     };
+    struct Asked {
+        int32_t remaining; // when first asked for
+        int32_t again;     // how often since, at that time
+    };
 
     TBitmap makeBase(int32_t level) const {
         TBitmap base(FaceWhite.Width, FaceWhite.Height, TPixelFormat::pf24bit);
@@ -406,11 +414,11 @@ class FacePictures {
     Source made_{};
     Shape shape_{};
     uint64_t tick_ = 0;
-    std::map<int32_t, TBitmap> bases_;                               // by blink level
-    std::map<int32_t, int32_t> framesPainted_;                       // by blink level
-    std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_;     // level, minute, samples
-    std::map<std::tuple<int32_t, int32_t, int32_t>, int32_t> asked_; // remaining when first asked
-    std::map<int32_t, double> clearances_;                           // by minute
+    std::map<int32_t, TBitmap> bases_;                           // by blink level
+    std::map<int32_t, int32_t> framesPainted_;                   // by blink level
+    std::map<std::tuple<int32_t, int32_t, int32_t>, Kept> kept_; // level, minute, samples
+    std::map<std::tuple<int32_t, int32_t, int32_t>, Asked> asked_;
+    std::map<int32_t, double> clearances_; // by minute
 };
 
 FacePictures& Pictures() {

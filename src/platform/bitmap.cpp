@@ -1,7 +1,10 @@
 #include "platform/bitmap.h"
 
+// Windows has no page advice: there the pages come as they are touched.
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +65,7 @@ TBitmapInfo TBitmap::GetObject() const {
 }
 
 void TBitmap::MapAllPixels() {
+#ifdef MADV_POPULATE_WRITE
     // Only whole pages inside the block: the rest belongs to the allocator too. Small
     // pictures are not worth the call.
     static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
@@ -72,6 +76,7 @@ void TBitmap::MapAllPixels() {
     if (bits_ && to >= from + kFewestPages * page)
         // Older kernels refuse the advice; the pages then come as they are touched.
         madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
 }
 
 void TBitmap::reallocate() {

@@ -166,3 +166,32 @@ std::optional<TWave> ReadWaveFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return file ? ReadWave(file) : std::nullopt;
 }
+
+std::chrono::milliseconds WaveLength(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    TChunkHeader riff;
+    char wave[4];
+    if (!in || !IsCompleteWave(in))
+        return std::chrono::milliseconds(0);
+    in.clear(); // the check may have read to the end
+    if (!in.seekg(0) || !ReadHeader(in, riff) || !in.read(wave, 4))
+        return std::chrono::milliseconds(0);
+    uint32_t bytesPerSecond = 0;
+    TChunkHeader chunk;
+    while (ReadHeader(in, chunk)) {
+        if (chunk.Is("data"))
+            return bytesPerSecond == 0
+                       ? std::chrono::milliseconds(0)
+                       : std::chrono::milliseconds(uint64_t(chunk.Size) * 1000 / bytesPerSecond);
+        const std::streamoff start = in.tellg();
+        if (chunk.Is("fmt ")) {
+            unsigned char fields[12]; // format, channels, sample rate, then bytes per second
+            if (!in.read(reinterpret_cast<char*>(fields), sizeof fields))
+                break;
+            bytesPerSecond = uint32_t(fields[8]) | uint32_t(fields[9]) << 8 |
+                             uint32_t(fields[10]) << 16 | uint32_t(fields[11]) << 24;
+        }
+        in.seekg(start + std::streamoff(chunk.Size) + std::streamoff(chunk.Size & 1));
+    }
+    return std::chrono::milliseconds(0);
+}

@@ -6,6 +6,7 @@
 // chunk comes before its data chunk, both as long as they claim to be.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -41,3 +42,7 @@ struct TWave {
 // The sound of in, or nothing when it is not whole (as above) or not in such a format.
 std::optional<TWave> ReadWave(std::istream& in);
 std::optional<TWave> ReadWaveFile(const std::string& path);
+
+// How long one play of the whole .wav file at path lasts: its data's bytes over the format's
+// bytes per second; 0 for a file that is not whole or claims no rate.
+std::chrono::milliseconds WaveLength(const std::string& path);

@@ -18,11 +18,12 @@ TEST(CommandAnswerTest, ListsATimerAsTabSeparatedFields) {
         const char* line;
     };
     const Case cases[] = {
-        {{0, Running, 119, 0, 2, 0, "Tea"}, "1\trunning\t0:01:59\t0:02:00\tTea\n"},
-        {{4, Paused, 36000 + 61, 10, 1, 1, "a b"}, "5\tpaused\t10:01:01\t10:01:01\ta b\n"},
-        {{1, Ringing, -75, 0, 0, 30, ""}, "2\tringing\t-0:01:15\t0:00:30\t\n"},
-        {{2, Stopped, 0, 0, 0, 0, "???"}, "3\tstopped\t0:00:00\t0:00:00\t???\n"},
-        {{3, Stopped, 359999, 99, 59, 59, "x"}, "4\tstopped\t99:59:59\t99:59:59\tx\n"},
+        {{0, Running, 119, 0, 2, 0, "Tea"}, "1\trunning\t0:01:59\t0:02:00\tTea\t-\n"},
+        {{4, Paused, 36000 + 61, 10, 1, 1, "a b"}, "5\tpaused\t10:01:01\t10:01:01\ta b\t-\n"},
+        {{1, Ringing, -75, 0, 0, 30, ""}, "2\tringing\t-0:01:15\t0:00:30\t\t-\n"},
+        {{2, Stopped, 0, 0, 0, 0, "???"}, "3\tstopped\t0:00:00\t0:00:00\t???\t-\n"},
+        {{3, Stopped, 359999, 99, 59, 59, "x"}, "4\tstopped\t99:59:59\t99:59:59\tx\t-\n"},
+        {{0, Running, 119, 0, 2, 0, "Work", true, 3}, "1\trunning\t0:01:59\t0:02:00\tWork\t3\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListLine(c.timer), c.line);
@@ -45,10 +46,10 @@ TEST_F(CommandAnswerWindowTest, CarriesOutTheWordsAndSaysTheOutcome) {
     };
     const Case cases[] = {
         {{"2m", "Tea"}, {0, "", ""}},
-        {{"--list"}, {0, "1\trunning\t0:02:00\t0:02:00\tTea\n", ""}},
+        {{"--list"}, {0, "1\trunning\t0:02:00\t0:02:00\tTea\t-\n", ""}},
         {{"--restart", "1"}, {1, "", "tarnbell: timer 1: The timer has not finished!\n"}},
         {{"--add-minute", "1"}, {0, "", ""}},
-        {{"--list"}, {0, "1\trunning\t0:03:00\t0:02:00\tTea\n", ""}},
+        {{"--list"}, {0, "1\trunning\t0:03:00\t0:02:00\tTea\t-\n", ""}},
         {{"--add-minute", "2"}, {1, "", "tarnbell: timer 2: there is no such timer in use\n"}},
         {{"--pause", "1"}, {0, "", ""}},
         {{"--pause", "1"}, {1, "", "tarnbell: timer 1: The timer is not running!\n"}},
@@ -57,12 +58,19 @@ TEST_F(CommandAnswerWindowTest, CarriesOutTheWordsAndSaysTheOutcome) {
         {{"--reset", "1"}, {1, "", "tarnbell: timer 1: The timer has not been started!\n"}},
         {{"--add-minute", "1"}, {1, "", "tarnbell: timer 1: The timer has not been started!\n"}},
         {{"--restart", "1"}, {0, "", ""}},
-        {{"--list"}, {0, "1\trunning\t0:02:00\t0:02:00\tTea\n", ""}},
+        {{"--list"}, {0, "1\trunning\t0:02:00\t0:02:00\tTea\t-\n", ""}},
         {{"--reset", "1"}, {0, "", ""}},
         {{"--start", "0:00:30"}, {0, "", ""}},
         {{"--list"},
-         {0, "1\tstopped\t0:02:00\t0:02:00\tTea\n2\trunning\t0:00:30\t0:00:30\t???\n", ""}},
+         {0, "1\tstopped\t0:02:00\t0:02:00\tTea\t-\n2\trunning\t0:00:30\t0:00:30\t???\t-\n", ""}},
         {{"abc"}, {2, "", "tarnbell: Cannot read the time 'abc': "}},
+        {{"--reset", "2"}, {0, "", ""}},
+        {{"--start", "90s", "Work", "--repeat"}, {0, "", ""}},
+        {{"--list"},
+         {0,
+          "1\tstopped\t0:02:00\t0:02:00\tTea\t-\n2\tstopped\t0:00:30\t0:00:30\t???\t-\n"
+          "3\trunning\t0:01:30\t0:01:30\tWork\t1\n",
+          ""}},
         {{"--bogus"}, {2, "", "tarnbell: Unknown option 'bogus'.\n"}},
         {{"--version"}, {0, "Tarnbell ", ""}},
     };

@@ -66,6 +66,36 @@ struct TimerCase {
     const char* error;
 };
 
+TEST(CommandLineTest, ReadsARepeatWithAStartOnly) {
+    struct Case {
+        std::vector<std::string> arguments;
+        TCommandAction action;
+        bool repeat;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{"90s", "--repeat"}, caStart, true, ""},
+        {{"--repeat", "25m", "Work"}, caStart, true, "Work"},
+        {{"--start", "25m", "Work", "--repeat"}, caStart, true, "Work"},
+        {{"25m", "Work"}, caStart, false, "Work"},
+        {{"--repeat"}, caRefuse, true, ""},
+        {{"--list", "--repeat"}, caRefuse, true, ""},
+        {{"--pause", "1", "--repeat"}, caRefuse, true, ""},
+        {{"--help", "--repeat"}, caHelp, true, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> line{"tarnbell"};
+        line.insert(line.end(), c.arguments.begin(), c.arguments.end());
+        const TCommandLine command = ReadCommandLine(line);
+        EXPECT_EQ(command.Action, c.action) << c.arguments.size() << " " << c.arguments[0];
+        EXPECT_EQ(command.Repeat, c.repeat) << c.arguments[0];
+        EXPECT_EQ(command.Note, c.note) << c.arguments[0];
+        if (c.action == caRefuse) {
+            EXPECT_EQ(command.Error, "--repeat goes with a start: give a TIME.");
+        }
+    }
+}
+
 TEST(CommandLineTest, ReadsTheTimersCommands) {
     const TimerCase cases[] = {
         {{"25m"}, caStart, {0, 25, 0}, "", 0, ""},

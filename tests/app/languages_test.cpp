@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "app/alarmmenu.h"
 #include "app/alarmnotice.h"
+#include "app/alarmtuning.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
 #include "app/timeentry.h"
@@ -95,6 +97,10 @@ const SpokenCase kSpoken[] = {
     {"pl_twenty_two_is_few", "pl", 1320 + 22, "22 minuty 22 sekundy"},
     {"pl_hour", "pl", 3600 + 1, "1 godzina 1 sekunda"},
     {"ja_any", "ja", 3600 + 120 + 3, "1時間 2分 3秒"},
+    // English plurals come from its own translation, which lies under a language Tarnbell
+    // does not speak.
+    {"sv_speaks_english", "sv", 61, "1 minute 1 second"},
+    {"sv_zero_is_many", "sv", 0, "0 seconds"},
 };
 
 class SpokenDurationTest : public LanguageTest, public ::testing::WithParamInterface<SpokenCase> {};
@@ -219,6 +225,90 @@ TEST_P(FileMessageTest, SaysWhyTheSettingsCannotBeRead) {
 INSTANTIATE_TEST_SUITE_P(Languages, FileMessageTest, ::testing::ValuesIn(kFileMessages),
                          [](const auto& info) { return std::string(info.param.language); });
 
+// ---- The window's own texts speak the language ----
+
+class WindowSpeechTest : public WindowTest {
+  protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        InstallTranslations(QLocale(QLocale::English));
+    }
+
+    // The alarm's tuning in the Settings menu: its two submenus, the check item and the
+    // choice that never silences.
+    std::vector<std::string> AlarmItems() const {
+        return {form->findChild<QMenu*>("MI_AlarmVolume")->title().toStdString(),
+                AlarmLouderItem(*form)->text().toStdString(),
+                form->findChild<QMenu*>("MI_SilenceAfter")->title().toStdString(),
+                SilenceAfterItem(*form, kNeverSilent)->text().toStdString()};
+    }
+
+    // What a screen reader hears of the first timer, set to five minutes with a note: its
+    // state, its buttons and, last, its name, which is "Timer 1: Tee" in several languages.
+    std::vector<std::string> HeardOfATimer() {
+        SetTime(0, 0, 5, 0);
+        noteAnswer = "Tee";
+        form->L_Comment0Click(Slots[0].CommentLabel);
+        return {SlotStateWords(Slots[0]), RunButtonName(0), NoteButtonName(0), SlotName(0)};
+    }
+};
+
+class WindowLanguageTest : public WindowSpeechTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+// Every text of the alarm's tuning and every accessible text is translated: none is the
+// English one.
+TEST_P(WindowLanguageTest, AlarmMenuAndAccessibleTextsAreTranslated) {
+    MakeWindow();
+    const std::vector<std::string> englishItems = AlarmItems();
+    const std::vector<std::string> englishHeard = HeardOfATimer();
+    form.reset();
+    InstallTranslations(QLocale(GetParam()));
+    MakeWindow();
+    const std::vector<std::string> items = AlarmItems();
+    const std::vector<std::string> heard = HeardOfATimer();
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_NE(items[i], englishItems[i]) << GetParam();
+    for (size_t i = 0; i + 1 < heard.size(); ++i)
+        EXPECT_NE(heard[i], englishHeard[i]) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest,
+                         ::testing::ValuesIn(std::begin(kLanguages) + 1, std::end(kLanguages)),
+                         [](const auto& info) { return std::string(info.param); });
+
+struct HeardCase {
+    const char* language;
+    const char* name;
+    const char* state;
+    const char* button;
+    const char* silenceAfter5;
+};
+
+// The words in full for three languages: French's no-break space before the colon,
+// Polish's count after its preposition, Japanese's unit without a space.
+const HeardCase kHeard[] = {
+    {"de", "Timer 1: Tee", "gestoppt, 5 Minuten eingestellt", "Timer 1 (Tee) starten", "5 Min."},
+    {"fr", "Minuteur 1\u00a0: Tee", "arrêté, réglé sur 5 minutes",
+     "Lancer le minuteur 1\u00a0: Tee", "5 min"},
+    {"pl", "Minutnik 1: Tee", "zatrzymany, ustawiono 5 minut", "Uruchom minutnik 1: Tee",
+     "po 5 min"},
+    {"ja", "タイマー 1：Tee", "停止中、5分に設定", "タイマー 1（Tee）を開始", "5分後"},
+};
+
+TEST_F(WindowSpeechTest, SaysTheTimerAndItsTuningInFull) {
+    for (const HeardCase& c : kHeard) {
+        InstallTranslations(QLocale(c.language));
+        MakeWindow();
+        const std::vector<std::string> heard = HeardOfATimer();
+        EXPECT_EQ(heard[0], c.state) << c.language;
+        EXPECT_EQ(heard[1], c.button) << c.language;
+        EXPECT_EQ(heard[3], c.name) << c.language;
+        EXPECT_EQ(SilenceAfterItem(*form, 5)->text().toStdString(), c.silenceAfter5) << c.language;
+        form.reset();
+    }
+}
+
 // ---- Every text fits its control at the smallest sizes ----
 
 class FitTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
@@ -317,6 +407,9 @@ TEST_P(TimeEntryFitTest, EveryAnswerFitsItsLine) {
             QFontMetrics(line.font()).boundingRect(room, Qt::TextWordWrap, line.text());
         EXPECT_TRUE(room.contains(used)) << GetParam() << ": " << line.Caption();
     }
+    const TLabel& heading = *dialog.L_Times; // above the recent times, on one line
+    EXPECT_LE(QFontMetrics(heading.font()).horizontalAdvance(heading.text()), heading.width())
+        << GetParam() << ": " << heading.Caption();
     for (const QPushButton* button : {dialog.B_Ok, dialog.B_Cancel})
         EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8,
                   button->width())

@@ -180,7 +180,7 @@ const WayCase kWays[] = {
     {"D-Bus, with a note",
      [](RecentTimesTest&) {
          int32_t number = 0;
-         TAppTimerService().Start("1:00:05", "Egg", number);
+         TAppTimerService().Start("1:00:05", "Egg", number, false);
      },
      {{3605, "Egg"}}},
     {"the new timer's ??? is no note",
@@ -233,8 +233,9 @@ TEST_F(RecentTimesTest, MenuOffersRecentTimesNewestFirstThenThePresetsNotListed)
     std::vector<bool> separators;
     for (const QAction* action : menu->actions())
         separators.push_back(action->isSeparator());
-    // Run, Restart, +1 min | Set Time…, Clear | Note… | three recent | nine presets
-    std::vector<bool> expected = {false, false, false, true, false, false, true, false, true};
+    // Run, Restart, +1 min, Repeat | Set Time…, Clear | Note… | three recent | nine presets
+    std::vector<bool> expected = {false, false, false, false, true,
+                                  false, false, true,  false, true};
     expected.insert(expected.end(), 3, false);
     expected.push_back(true);
     expected.insert(expected.end(), 9, false);

@@ -466,17 +466,17 @@ TEST_F(SlotKeysTest, ContextMenuOffersWhatTheTimerCanDo) {
     using enum State;
     const MenuCase cases[] = {
         {Stopped,
-         {"&Run", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
-         {true, true, false, true, true, true}},
+         {"&Run", "Res&tart", "+&1 min", "Rep&eat", "&Set Time…", "&Clear", "&Note…"},
+         {true, true, false, true, true, true, true}},
         {Running,
-         {"&Pause", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
-         {true, false, true, false, false, true}},
+         {"&Pause", "Res&tart", "+&1 min", "Rep&eat", "&Set Time…", "&Clear", "&Note…"},
+         {true, false, true, true, false, false, true}},
         {Paused,
-         {"&Resume", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
-         {true, false, true, true, true, true}},
+         {"&Resume", "Res&tart", "+&1 min", "Rep&eat", "&Set Time…", "&Clear", "&Note…"},
+         {true, false, true, true, true, true, true}},
         {Ringing,
-         {"&Reset", "Res&tart", "+&1 min", "&Set Time…", "&Clear", "&Note…"},
-         {true, true, true, false, false, true}},
+         {"&Reset", "Res&tart", "+&1 min", "Rep&eat", "&Set Time…", "&Clear", "&Note…"},
+         {true, true, true, true, false, false, true}},
     };
     for (const MenuCase& c : cases) {
         Make(c.state);
@@ -508,14 +508,14 @@ TEST_F(SlotKeysTest, ContextMenuItemsAct) {
     MakeSlotMenu(*form, 0)->actions().at(2)->trigger(); // +1 min
     EXPECT_EQ(Digits(0), "00:05:59");
     EXPECT_EQ(StateOf(Slots[0]), State::Paused);
-    MakeSlotMenu(*form, 0)->actions().at(5)->trigger(); // Clear
+    MakeSlotMenu(*form, 0)->actions().at(6)->trigger(); // Clear
     EXPECT_EQ(Digits(0), "00:00:00");
     EXPECT_EQ(StateOf(Slots[0]), State::Stopped);
-    MakeSlotMenu(*form, 0)->actions().at(4)->trigger(); // Set Time…
+    MakeSlotMenu(*form, 0)->actions().at(5)->trigger(); // Set Time…
     EXPECT_EQ(Digits(0), "00:07:00");
     MakeSlotMenu(*form, 0)->actions().at(0)->trigger(); // Run
     EXPECT_EQ(StateOf(Slots[0]), State::Running);
-    MakeSlotMenu(*form, 0)->actions().at(7)->trigger(); // Note…
+    MakeSlotMenu(*form, 0)->actions().at(8)->trigger(); // Note…
     EXPECT_EQ(noteDialogs.size(), 1u);
     Make(State::Ringing);
     MakeSlotMenu(*form, 0)->actions().at(1)->trigger(); // Restart

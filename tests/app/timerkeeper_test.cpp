@@ -278,6 +278,62 @@ TEST_F(KeepTest, RestoredRunningTimerShowsItsTimeAtOnceAndRingsAtItsDeadline) {
                                   {"alarm01", kSndAsync | kSndNoDefault | kSndLoop, false}}));
 }
 
+TKeptSlot RepeatingKept(TKeptSlot kept, int32_t round) {
+    kept.Repeats = true;
+    kept.Round = round;
+    return kept;
+}
+
+// Closed in round 2 of 25 min rounds with 5 min left, opened 70 min later: rounds 2 to 4
+// ended meanwhile, so round 5 counts, to 5 + 3 x 25 min after the close, with no alarm.
+TEST_F(KeepTest, ARepeatingTimerComesBackOnTheRoundItWouldBeOn) {
+    Put(FormatTimers({RepeatingKept(Kept(TKeptState::Running, 25, 0, minutes(5)), 2)}));
+    StayClosed(minutes(70));
+    Start();
+    EXPECT_TRUE(Slots[0].Repeats);
+    EXPECT_EQ(Slots[0].Round, 5);
+    EXPECT_EQ(Slots[0].Remaining, 10 * 60);
+    EXPECT_FALSE(Slots[0].AlarmFired);
+    EXPECT_FALSE(Slots[0].RanOutWhileClosed);
+    EXPECT_EQ(Slots[0].SetLabel->Caption(), "25 min · round 5");
+    EXPECT_TRUE(sound.requests.empty());
+    Tick(0, minutes(10));
+    EXPECT_EQ(Slots[0].Round, 6);
+    EXPECT_EQ(Slots[0].Remaining, 25 * 60);
+    EXPECT_EQ(sound.requests.size(), 1u);
+}
+
+// The program keeps a repeating timer through a restart in every state but ringing.
+TEST_F(KeepTest, RepeatAndRoundOutliveARestart) {
+    Start();
+    AddTimer();
+    AddTimer();
+    for (int32_t i = 0; i < 3; ++i) {
+        SetTimer(i, 0, 0, 3);
+        SetTimerRepeat(i, true);
+    }
+    RunTimer(0);
+    RunTimer(1);
+    Tick(0, milliseconds(3500)); // round 2 of timer 1, 2.5 s left
+    Tick(1, {});
+    PauseTimer(1);
+    EXPECT_EQ(File().at(0).Round, 2);
+    EXPECT_EQ(Content(path).substr(0, 17), "TarnbellTimers=2\n");
+    Restart(seconds(4)); // timer 1 passes a deadline while closed: 1.5 s left of round 3
+    EXPECT_TRUE(Slots[0].Repeats);
+    EXPECT_EQ(Slots[0].Round, 3);
+    EXPECT_EQ(Slots[0].Remaining, 2);
+    EXPECT_TRUE(Slots[1].Repeats);
+    EXPECT_EQ(Slots[1].Round, 2);
+    EXPECT_EQ(Slots[1].LastCommand, scPause);
+    EXPECT_TRUE(Slots[2].Repeats);
+    EXPECT_FALSE(Slots[2].Counting);
+    ResetTimer(0);
+    ResetTimer(1);
+    SetTimerRepeat(2, false);
+    EXPECT_EQ(Content(path).substr(0, 17), "TarnbellTimers=1\n");
+}
+
 TEST_F(KeepTest, DeadlinePassedWhileClosedRaisesTheAlarmAtOnce) {
     Put(FormatTimers({Kept(TKeptState::Running, 25, 0, minutes(5))}));
     StayClosed(minutes(10));

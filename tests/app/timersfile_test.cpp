@@ -59,6 +59,51 @@ TEST(FormatTimers, WritesTheVersionTheCountAndOneLinePerSlot) {
               "Slot=ringing 0:00:30 2026-12-16T05:20:00.250Z Pasta al dente\n");
 }
 
+TKeptSlot Repeating(TKeptSlot slot, int32_t round) {
+    slot.Repeats = true;
+    slot.Round = round;
+    return slot;
+}
+
+// A file with a repeating timer is of version 2, every line with its repeat; one without
+// stays as version 1 wrote it, above.
+TEST(FormatTimers, WritesVersion2WhenATimerRepeats) {
+    const std::vector<TKeptSlot> timers = {
+        Repeating(Counting(TKeptState::Running, 0, 25, 0, kDeadline, "Work"), 3),
+        Paused(1, 0, 0, 1520, "a b"),
+        Repeating(Stopped(0, 5, 0, ""), 1),
+    };
+    const std::string text = "TarnbellTimers=2\n"
+                             "SlotCount=3\n"
+                             "Slot=running 0:25:00 2026-12-16T05:30:00.250Z round3 Work\n"
+                             "Slot=paused 1:00:00 1520 - a b\n"
+                             "Slot=stopped 0:05:00 - round1 \n";
+    EXPECT_EQ(FormatTimers(timers), text);
+    EXPECT_EQ(ParseTimers(text), timers);
+}
+
+TEST(ParseTimers, RefusesARepeatOfVersion2ThatMakesNoSense) {
+    const std::string head = "TarnbellTimers=2\nSlotCount=1\n";
+    const char* lines[] = {
+        "Slot=stopped 0:05:00 -\n",            // no repeat
+        "Slot=stopped 0:05:00 - round0 Tea\n", // rounds count from 1
+        "Slot=stopped 0:05:00 - round Tea\n",
+        "Slot=stopped 0:05:00 - round-2 Tea\n",
+        "Slot=stopped 0:05:00 - round99999999999 Tea\n",
+        "Slot=stopped 0:05:00 - repeat Tea\n",
+        "Slot=stopped 0:05:00 - Round3 Tea\n",
+    };
+    for (const char* line : lines) {
+        try {
+            ParseTimers(head + line);
+            ADD_FAILURE() << line << ": taken";
+        } catch (const TTimersFileError& error) {
+            EXPECT_NE(std::string(error.what()).find("line 3"), std::string::npos)
+                << line << ": " << error.what();
+        }
+    }
+}
+
 struct NoteCase {
     const char* name;
     std::string note;
@@ -159,7 +204,7 @@ TEST(ParseTimers, RefusesWhatMakesNoSense) {
         {"version 0", "TarnbellTimers=0\nSlotCount=1\nSlot=stopped 0:00:00 - \n",
          "not a timers file"},
         {"version in words", "TarnbellTimers=one\n", "not a timers file"},
-        {"later version", "TarnbellTimers=2\nSlotCount=1\nSlot=stopped 0:00:00 - \n",
+        {"later version", "TarnbellTimers=3\nSlotCount=1\nSlot=stopped 0:00:00 - - \n",
          "later version"},
         {"much later version", "TarnbellTimers=99999999999999999999\n", "later version"},
         {"no count", "TarnbellTimers=1\n", "line 2"},

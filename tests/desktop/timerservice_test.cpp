@@ -23,9 +23,9 @@ namespace {
 // Answers as the program would for a row of one running timer, and records every call.
 class TFakeTimers final : public TTimerService {
   public:
-    TServiceAnswer Start(const std::string& time, const std::string& note,
-                         int32_t& number) override {
-        calls.push_back("Start " + time + " " + note);
+    TServiceAnswer Start(const std::string& time, const std::string& note, int32_t& number,
+                         bool repeats) override {
+        calls.push_back((repeats ? "StartRepeating " : "Start ") + time + " " + note);
         if (time == "later")
             return {TServiceAnswer::InvalidArgs, "Cannot read the time 'later'"};
         number = 2;
@@ -114,6 +114,9 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     QDBusPendingReply<int> started = Call("Start", {QString("2m"), QString("Tea")});
     ASSERT_FALSE(started.isError()) << started.error().message().toStdString();
     EXPECT_EQ(started.value(), 2);
+    QDBusPendingReply<int> repeating = Call("StartRepeating", {QString("25m"), QString("Work")});
+    ASSERT_FALSE(repeating.isError()) << repeating.error().message().toStdString();
+    EXPECT_EQ(repeating.value(), 2);
     for (const char* method : {"Pause", "AddMinute", "Reset"}) {
         QDBusPendingReply<> done = Call(method, {1});
         EXPECT_FALSE(done.isError()) << method << ": " << done.error().message().toStdString();
@@ -129,8 +132,9 @@ TEST_F(TimerServiceTest, MethodsReachTheTimersAndAnswer) {
     EXPECT_EQ(timers[0].Set, 120);
     EXPECT_EQ(timers[0].Note, "Tea");
     EXPECT_EQ(timers[1].Left, -5);
-    EXPECT_EQ(timers_.calls, (std::vector<std::string>{"Start 2m Tea", "Pause 1", "AddMinute 1",
-                                                       "Reset 1", "List"}));
+    EXPECT_EQ(timers_.calls,
+              (std::vector<std::string>{"Start 2m Tea", "StartRepeating 25m Work", "Pause 1",
+                                        "AddMinute 1", "Reset 1", "List"}));
 }
 
 TEST_F(TimerServiceTest, RefusalsAreErrorsOfTheirKindWithTheReason) {

@@ -21,6 +21,8 @@ title() { xdotool getwindowname "$window"; }
 entry_closed() { ! xdotool search --all --onlyvisible --pid "$pid" --name '^Set Time$'; }
 counting() { title | grep -Eq '^00:44:5[0-9]$'; }
 paused() { [ "$(title)" = Tarnbell ]; }
+listed() { timeout 60 "$work/tarnbell" --list 2>&1 || true; }
+set_to_45() { listed | grep -Pq '^1\t\w+\t0:45:00\t0:45:00\t'; }
 
 xdotool key Tab
 for try in 1 2 3 4 5; do
@@ -29,6 +31,7 @@ for try in 1 2 3 4 5; do
   xdotool key Return
   wait_for entry_closed || fail "try $try: the time entry is still open: the Enter typed after \"45\" was lost"
   wait_for active || fail "try $try: the window did not get the keyboard back from the time entry"
+  wait_for set_to_45 || fail "try $try: \"45\" typed 10 ms apart and Enter set: $(listed)"
   xdotool key space
   wait_for counting ||
     fail "try $try: \"45\" typed 10 ms apart, Enter and Space, show '$(title)', not 00:45:00 running down"

@@ -47,13 +47,13 @@ pick() {
 }
 # Restart counts from the set time, +1 min from a minute: more than the set time of Eggs.
 pick 'Tea: time is up' restart
-wait_for lists '^1\trunning\t0:00:[0-2]\d\t0:00:20\tTea$' || fail "Restart did not run Tea again: $(list)"
+wait_for lists '^1\trunning\t0:00:[0-2]\d\t0:00:20\tTea\t-$' || fail "Restart did not run Tea again: $(list)"
 wait_for closes 1 || fail "the notice of Tea was not withdrawn"
 pick 'Eggs: time is up' add-minute
-wait_for lists '^2\trunning\t0:(01:00|00:(3[1-9]|[45]\d))\t0:00:30\tEggs$' || fail "+1 min did not give Eggs a minute: $(list)"
+wait_for lists '^2\trunning\t0:(01:00|00:(3[1-9]|[45]\d))\t0:00:30\tEggs\t-$' || fail "+1 min did not give Eggs a minute: $(list)"
 wait_for closes 2 || fail "the notice of Eggs was not withdrawn"
 pick 'Toast: time is up' reset
-wait_for lists '^3\tstopped\t0:00:40\t0:00:40\tToast$' || fail "Reset did not stop Toast: $(list)"
+wait_for lists '^3\tstopped\t0:00:40\t0:00:40\tToast\t-$' || fail "Reset did not stop Toast: $(list)"
 wait_for closes 3 || fail "the notice of Toast was not withdrawn"
 wait_for displayed 1 || fail "dunst still shows $(dunstctl count displayed) notices"
 

@@ -54,9 +54,10 @@ open_timer_menu() {
 
 timeout 60 "$work/tarnbell" 25m Pomodoro
 timeout 60 "$work/tarnbell" --reset 1
-# Clear, the menu's fourth enabled item, leaves 0:00, so that the next start takes it.
+# Clear, the menu's fifth enabled item (after Run, Restart, Repeat, Set Time…), leaves
+# 0:00, so that the next start takes it.
 open_timer_menu
-xdotool key Down Down Down Down Return
+xdotool key Down Down Down Down Down Return
 free() { list_line | grep -Pq '^1\tstopped\t0:00:00\t'; }
 wait_for free || fail "Home did not clear the first timer: $(list_line)"
 timeout 60 "$work/tarnbell" 4s Tea
@@ -66,7 +67,7 @@ open_timer_menu
 shot ringing-menu
 xdotool key Escape
 timeout 60 "$work/tarnbell" --reset 1
-reset() { list_line | grep -Pq '^1\tstopped\t0:00:04\t0:00:04\tTea$'; }
+reset() { list_line | grep -Pq '^1\tstopped\t0:00:04\t0:00:04\tTea\t-$'; }
 wait_for reset || fail "the ringing timer was not reset: $(list_line)"
 exit_through_menu
 
@@ -78,10 +79,10 @@ xdotool windowactivate "$window"
 wait_for active || fail "the window did not become active after the restart"
 open_timer_menu
 shot context-menu
-# Down runs over the enabled items: Run, Restart, Set Time…, Clear, Note…, the recent
-# "4 sec – Tea", then "25 min – Pomodoro".
-xdotool key Down Down Down Down Down Down Down Return
-pomodoro() { title | grep -Eq '^00:2[45]:[0-9]{2}$' && list_line | grep -Pq '\tPomodoro$'; }
+# Down runs over the enabled items: Run, Restart, Repeat, Set Time…, Clear, Note…, the
+# recent "4 sec – Tea", then "25 min – Pomodoro".
+xdotool key Down Down Down Down Down Down Down Down Return
+pomodoro() { title | grep -Eq '^00:2[45]:[0-9]{2}$' && list_line | grep -Pq '\tPomodoro\t-$'; }
 wait_for pomodoro || fail "the Pomodoro chosen from the menu did not run: $(title), $(list_line)"
 newest=$'TarnbellRecent=1\nTime=0:25:00 Pomodoro\nTime=0:00:04 Tea'
 rewritten() { [ "$(cat "$work/recent.dat")" = "$newest" ]; }
@@ -97,6 +98,6 @@ sleep 0.5 # drawn
 shot time-entry
 # Tab takes the list to its first time; Down goes on to the second.
 xdotool key Tab Down Return
-tea() { list_line | grep -Pq '^1\tstopped\t0:00:04\t0:00:04\tTea$'; }
+tea() { list_line | grep -Pq '^1\tstopped\t0:00:04\t0:00:04\tTea\t-$'; }
 wait_for tea || fail "Enter on the entry's second time did not set it: $(list_line)"
 echo "e2e: recent times came back after a restart, ran from the menu and set from the entry"

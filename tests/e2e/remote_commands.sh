@@ -41,19 +41,19 @@ counting() { xdotool getwindowname "$window" | grep -Eq '^00:01:5[0-9]$'; }
 wait_for counting || fail "the title shows '$(xdotool getwindowname "$window")', not two minutes running down"
 first_title=$(xdotool getwindowname "$window")
 
-expect 0 '^1\trunning\t0:01:[0-5][0-9]\t0:02:00\tTea$' --list
+expect 0 '^1\trunning\t0:01:[0-5][0-9]\t0:02:00\tTea\t-$' --list
 [ "$(wc -l <"$work/out")" = 1 ] || fail "--list printed more than the one timer: $(cat "$work/out")"
 expect 0 '' --pause 1
-expect 0 '^1\tpaused\t0:01:[0-5][0-9]\t0:02:00\tTea$' --list
+expect 0 '^1\tpaused\t0:01:[0-5][0-9]\t0:02:00\tTea\t-$' --list
 expect 1 '^tarnbell: timer 1: The timer is not running!$' --pause 1
 expect 1 '^tarnbell: timer 2: there is no such timer in use$' --reset 2
 expect 0 '' --resume 1
 expect 0 '^1\trunning\t' --list
 expect 0 '' --reset 1
-expect 0 '^1\tstopped\t0:02:00\t0:02:00\tTea$' --list
+expect 0 '^1\tstopped\t0:02:00\t0:02:00\tTea\t-$' --list
 # The first timer is set, so no longer free: a second one comes.
 expect 0 '' --start 90s 'Pasta al dente'
-expect 0 '^2\trunning\t0:01:[0-9]{2}\t0:01:30\tPasta al dente$' --list
+expect 0 '^2\trunning\t0:01:[0-9]{2}\t0:01:30\tPasta al dente\t-$' --list
 expect 2 "^tarnbell: Cannot read the time '99:99:99'" 99:99:99
 expect 2 "^tarnbell: Unknown option 'stop'" --stop 1
 windows_before=$(xdotool search --all --onlyvisible --name '^Tarnbell|^[0-9]{2}:' | wc -l)
@@ -77,7 +77,7 @@ started() { xdotool search --all --onlyvisible --pid "$pid" --name '^00:00:[0-5]
 wait_for started || fail "tarnbell 1m started no program counting a minute: $(cat "$work/other.log")"
 other_list() {
   "$work/other/tarnbell" --list >"$work/out" 2>"$work/err" &&
-    grep -Pq '^1\trunning\t0:00:[0-5][0-9]\t0:01:00\tEggs$' "$work/out"
+    grep -Pq '^1\trunning\t0:00:[0-5][0-9]\t0:01:00\tEggs\t-$' "$work/out"
 }
 wait_for other_list || fail "the started copy lists: $(cat "$work/out" "$work/err")"
 echo "e2e: with no copy running, tarnbell 1m Eggs started one counting its minute"

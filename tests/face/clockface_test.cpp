@@ -221,6 +221,26 @@ TEST_F(ClockFaceTest, KeptPicturesGiveTheFramesDrawnStepByStep) {
     }
 }
 
+// A face that does not tick but is drawn on and on (stopped, paused, or ringing while the
+// second stands) is copied from a kept picture from its third frame: every frame keeps
+// the pixels of the face drawn step by step.
+TEST_F(ClockFaceTest, RestingFaceDrawnOnAndOnKeepsItsPixels) {
+    struct Resting {
+        int32_t size, remaining;
+        bool counting;
+        int32_t blink;
+    };
+    for (const Resting& face :
+         {Resting{388, 0, false, 0}, Resting{1000, 0, false, 0}, Resting{388, 1234, false, 0},
+          Resting{215, 4000, false, 0}, Resting{388, -3, true, 60}, Resting{1000, -3, true, 100}}) {
+        UseSize(face.size);
+        const auto expected = RenderByStep(face.remaining, face.counting, face.blink);
+        for (int frame = 0; frame < 5; ++frame)
+            ASSERT_EQ(Render(face.remaining, face.counting, face.blink), expected)
+                << face.size << " " << face.remaining << " frame " << frame;
+    }
+}
+
 // The first frames of a face paint its background in place, later ones copy a kept
 // picture; over whatever the face held before, both leave the same pixels, at every level.
 TEST_F(ClockFaceTest, BackgroundPaintedInPlaceIsTheKeptOne) {

@@ -37,13 +37,16 @@ bool AllZero(const TBitmap& bitmap) {
     return std::all_of(bits, bits + size, [](uint8_t b) { return b == 0; });
 }
 
-// Support for the advice came with Linux 5.14; before, the pages come as touched.
+// Support for the advice came with Linux 5.14; before, the pages come as touched. An
+// emulator (qemu-user) may take the advice and still leave the page unmapped.
 bool KernelMapsAtOnce() {
     void* probe =
         mmap(nullptr, PageSize(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    const bool supported = madvise(probe, PageSize(), MADV_POPULATE_WRITE) == 0;
+    unsigned char resident = 0;
+    const bool mapped = madvise(probe, PageSize(), MADV_POPULATE_WRITE) == 0 &&
+                        mincore(probe, PageSize(), &resident) == 0 && (resident & 1) != 0;
     munmap(probe, PageSize());
-    return supported;
+    return mapped;
 }
 
 } // namespace

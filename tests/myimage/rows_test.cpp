@@ -307,6 +307,71 @@ TEST_P(RowKernels, PaintPlanesMatchesScalarWithAndWithoutTheKey) {
         }
 }
 
+// A row of three runs - other pixels, the key, other pixels - as faces and discs have
+// them; the other pixels either random or one colour that shares bytes with the key.
+Bytes runsRow(std::mt19937& random, int32_t n, uint32_t key, int32_t keyFrom, int32_t keyTo,
+              bool sharing) {
+    Bytes row = randomBytes(random, 3 * size_t(n) + kGuard);
+    for (int32_t i = 0; i < n; ++i) {
+        if (i >= keyFrom && i < keyTo)
+            putWord(row, size_t(i), key);
+        else if (sharing)
+            putWord(row, size_t(i), key ^ 0x00FF00);
+    }
+    return row;
+}
+
+// The kernels that skip vectors wholly of the key and copy those wholly clear of it,
+// over rows of runs whose ends fall at every place in a vector.
+TEST_P(RowKernels, KeyedKernelsMatchScalarOverRunsOfTheKey) {
+    using Kernel = void (*)(Bytes & dst, const Bytes& src, int32_t n, uint32_t key, bool scalar);
+    struct Case {
+        const char* name;
+        Kernel kernel;
+        bool ontoRuns; // paints onto the runs; the others copy or mix them
+    };
+    static const Case kCases[] = {
+        {"KeyedCopy",
+         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+             (scalar ? rows::scalar::KeyedCopy24 : rows::KeyedCopy24)(dst.data(), src.data(),
+                                                                      src.data(), n, key);
+         },
+         false},
+        {"Blend",
+         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+             (scalar ? rows::scalar::Blend24 : rows::Blend24)(dst.data(), src.data(), n, 40, key);
+         },
+         false},
+        {"PaintPlanesOnKey",
+         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+             // The colours come from src; dst holds the runs, every pixel asked to paint.
+             Bytes planes(4 * size_t(n), 1);
+             std::copy(src.begin(), src.begin() + 3 * n, planes.begin());
+             const rows::TPlanes colours{planes.data(), planes.data() + n, planes.data() + 2 * n,
+                                         planes.data() + 3 * n};
+             (scalar ? rows::scalar::PaintPlanes : rows::PaintPlanes)(dst.data(), colours, n, true,
+                                                                      key);
+         },
+         true},
+    };
+    std::mt19937 random(12);
+    constexpr int32_t n = 200;
+    for (const Case& c : kCases)
+        for (bool sharing : {false, true})
+            for (int32_t keyFrom = 0; keyFrom < 70; keyFrom += 3)
+                for (int32_t keyTo : {keyFrom, keyFrom + 1, keyFrom + 40, keyFrom + 97, n}) {
+                    const uint32_t key = 0xFF00FF;
+                    const Bytes src = runsRow(random, n, key, keyFrom, keyTo, sharing);
+                    Bytes vector = c.ontoRuns ? src : randomBytes(random, 3 * size_t(n) + kGuard);
+                    Bytes scalar = vector;
+                    const Bytes from = c.ontoRuns ? randomBytes(random, 3 * size_t(n)) : src;
+                    c.kernel(vector, from, n, key, false);
+                    c.kernel(scalar, from, n, key, true);
+                    ASSERT_EQ(vector, scalar) << c.name << " sharing " << sharing << " key from "
+                                              << keyFrom << " to " << keyTo;
+                }
+}
+
 TEST_P(RowKernels, TurnFractionsAreWithinAFewUnitsOfTheExactAngle) {
     for (float dy : {-500.0f, -1.0f, 0.0f, 1.0f, 33.0f, 20000.0f}) {
         std::vector<float> t(kMostWidth);
