@@ -9,10 +9,11 @@ sound on a null sink's monitor, less the alarm file's own silent lead-in, for
              second away from whole seconds after the start.
 
 parec records the monitor of PulseAudio's null sink all along; each chunk it delivers is
-stamped with the wall clock, and the earliest stamp less the samples before it gives the
-moment of the recording's first sample. Before each run a click is played at a known
-instant through a stream fed in real time, and its delay in the recording (the sink, the
-monitor and the recorder together) is taken off the onset of that run.
+stamped with the wall clock, and the earliest stamp less the samples before it, among the
+chunks within two seconds, gives the moment a sample was recorded. Before each run a click
+is played at a known instant through a stream fed in real time, and its delay in the
+recording (the sink, the monitor and the recorder together) is taken off the onset of that
+run: the least delay of five clicks, as one alone came up to 8 ms late now and then.
 
   bench/alarm_onset.py BUILD_DIR [--runs N]
 
@@ -36,17 +37,26 @@ from datetime import datetime, timedelta, timezone
 
 RATE = 44100
 LOUD = 300  # of 32767: the first sample louder than this is the sound's start
+CLICKS = 5  # calibration clicks before each run
 
 
 class Recorder:
-    """parec of the sink's monitor, mono, stamped: sample i was recorded at start + i / RATE."""
+    """parec of the sink's monitor, mono, stamped: sample i was recorded at wall(i).
+
+    Each chunk's last sample was recorded at or before the chunk arrived, so the arrival less
+    the samples so far bounds the recording's start from above; the least delayed chunk
+    tells it best. The sink's clock and the wall clock drift apart by up to a millisecond in
+    ten seconds here, so a sample's time takes the best of the chunks within WINDOW of it,
+    never the best of the whole recording."""
+
+    WINDOW = 2.0  # seconds each side
 
     def __init__(self, env):
         self.process = subprocess.Popen(
             ["parec", "--device=bench.monitor", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
              "--latency-msec=5"], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.samples = bytearray()
-        self.start = None
+        self.stamps = []  # (samples so far, the start they tell), one a chunk
         self.lock = threading.Lock()
         threading.Thread(target=self.read, daemon=True).start()
 
@@ -58,22 +68,28 @@ class Recorder:
                 return
             with self.lock:
                 self.samples += chunk
-                # The chunk's last sample was recorded at or before now; the least delayed
-                # chunk tells the recording's start best.
-                start = now - (len(self.samples) // 2) / RATE
-                self.start = start if self.start is None else min(self.start, start)
+                count = len(self.samples) // 2
+                self.stamps.append((count, now - count / RATE))
+
+    def wall(self, index):
+        """The wall time sample index was recorded at, from the chunks around it."""
+        reach = self.WINDOW * RATE
+        with self.lock:
+            return min(start for count, start in self.stamps if abs(count - index) <= reach) + index / RATE
 
     def first_loud(self, since):
-        """Wall time of the first loud sample recorded at or after since; None if none yet."""
+        """The index of the first loud sample recorded at or after the wall time since; None if
+        none yet."""
         with self.lock:
-            if self.start is None:
+            if not self.stamps:
                 return None
-            first = max(0, int((since - self.start) * RATE))
+            start = min(start for _, start in self.stamps[-200:])
+            first = max(0, int((since - start) * RATE))
             count = len(self.samples) // 2
             for i in range(first, count):
                 (value,) = struct.unpack_from("<h", self.samples, 2 * i)
                 if abs(value) > LOUD:
-                    return self.start + i / RATE
+                    return i
         return None
 
     def stop(self):
@@ -138,7 +154,7 @@ def wait_until(condition, limit, what):
     end = time.monotonic() + limit
     while time.monotonic() < end:
         value = condition()
-        if value:
+        if value is not None and value is not False:  # a sample's index may be 0
             return value
         time.sleep(0.01)
     sys.exit(f"alarm_onset: {what}")
@@ -195,12 +211,15 @@ def main():
 
         for run in range(options.runs):
             for kind in ("run", "restored"):
-                # Calibration: the click's delay from its instant to the recording.
-                at = time.time() + 0.5
-                clicked = clicker.click(at)
-                heard = wait_until(lambda: recorder.first_loud(clicked - 0.05), 10, "the click was not heard")
-                delay = heard - clicked
-                time.sleep(0.3)
+                # Calibration: a click's delay from its instant to the recording (the sink,
+                # the monitor and the recorder together), the least of five: a busy machine
+                # only ever adds to it (pacat woken late), never takes off.
+                clicks = []
+                for _ in range(CLICKS):
+                    clicked = clicker.click(time.time() + 0.5)
+                    index = wait_until(lambda: recorder.first_loud(clicked - 0.05), 10, "the click was not heard")
+                    clicks.append((clicked, index))
+                    time.sleep(0.3)
 
                 directory = tempfile.mkdtemp(dir=work)
                 for name in os.listdir(source):
@@ -217,7 +236,7 @@ def main():
                     moment = datetime.fromtimestamp(deadline, timezone.utc)
                     with open(timers, "w") as f:
                         f.write(f"TarnbellTimers=1\nSlotCount=1\nSlot=running 0:00:05 {wall_iso(moment)}\n")
-                    deadline = round(deadline * 1000) / 1000
+                    deadline = int(deadline * 1000) / 1000  # as written: whole milliseconds
                     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL)
                 else:
@@ -231,11 +250,15 @@ def main():
                     time.sleep(1 + random.random())
                     subprocess.run([program, "--restart", "1"], env=env, capture_output=True)
                     deadline = wait_until(lambda: read_deadline(timers), 10, "the timer did not start")
-                sound = wait_until(lambda: recorder.first_loud(deadline - 1.0), 20, f"{kind}: no alarm heard")
-                onset = sound - silent_lead - deadline - delay
+                index = wait_until(lambda: recorder.first_loud(deadline - 1.0), 20, f"{kind}: no alarm heard")
+                time.sleep(Recorder.WINDOW)  # for the chunks after it
+                delays = [recorder.wall(heard) - clicked for clicked, heard in clicks]
+                delay = min(delays)
+                onset = recorder.wall(index) - silent_lead - deadline - delay
                 results[kind].append((onset, delay))
                 print(f"  {kind}: onset {1000 * onset:+.1f} ms after the deadline (click delay "
-                      f"{1000 * delay:.1f} ms taken off)", flush=True)
+                      f"{1000 * delay:.1f} ms taken off, its {CLICKS} clicks within "
+                      f"{1000 * (max(delays) - min(delays)):.1f} ms)", flush=True)
                 process.terminate()
                 process.wait()
                 shutil.rmtree(directory, ignore_errors=True)

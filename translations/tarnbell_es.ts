@@ -580,6 +580,13 @@
     </message>
 </context>
 <context>
+    <name>TPulseSoundPlayer</name>
+    <message>
+        <source>no sound: cannot reach the sound server</source>
+        <translation>sin sonido: no se puede contactar con el servidor de sonido</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>

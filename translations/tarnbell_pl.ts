@@ -583,6 +583,13 @@
     </message>
 </context>
 <context>
+    <name>TPulseSoundPlayer</name>
+    <message>
+        <source>no sound: cannot reach the sound server</source>
+        <translation>brak dźwięku: nie można połączyć się z serwerem dźwięku</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message>
         <source>Type a time, such as 25, 1:30 or 1h30m</source>

@@ -58,11 +58,15 @@ std::chrono::nanoseconds BootDeadline(const TKeptSlot& kept) {
 }
 
 // The wall-clock deadline of a counting slot, within what the file can hold: a wall clock
-// before 1970 must not write a deadline the next start refuses.
+// before 1970 must not write a deadline the next start refuses. The file's millisecond is
+// the one the alarm comes in, never the next one: the timer then never rings before the
+// deadline the file tells. A restored deadline is a whole millisecond give or take the time
+// between reading the two clocks, and is written back as it came.
 TWallTime WallDeadline(const TTimerSlot& slot) {
     using namespace std::chrono;
+    constexpr microseconds kClockReadings(1);
     const TWallTime deadline =
-        round<milliseconds>(WallClock().Now() + (slot.Deadline - Clock().Now()));
+        floor<milliseconds>(WallClock().Now() + (slot.Deadline - Clock().Now()) + kClockReadings);
     return std::clamp(deadline, kEarliestDeadline, kLatestDeadline);
 }
 

@@ -118,7 +118,7 @@ void SoundAlarm(TTimerSlot& slot) {
         StartAlarmSound(SlotAlarmSound(slot));
 }
 
-// Loading the multimedia module and the file takes longer than an alarm may be late, and
+// Loading the sound module and the file takes longer than an alarm may be late, and
 // they hold more memory than the rest of the window: a counting timer has them loaded in
 // its last seconds. After the command's or the tick's own drawing, and not at all in a
 // window gone meanwhile.

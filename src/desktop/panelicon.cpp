@@ -22,14 +22,30 @@ struct TQtPanelIcon::TParts {
     QIcon picture;
     QString toolTip;
     std::vector<TPanelMenuTimer> timers;
+    ~TParts() { clearMenu(); }
     void buildMenu();
+    void clearMenu();
 };
+
+// Qt lets go of an item's entry in the bus's copy of a menu only when the item is taken
+// out of its menu, not when the menu is destroyed with its items still in it; and a
+// cleared menu keeps its submenus, which it owns, until it is destroyed itself. So every
+// item is taken out, and the submenus go with the items that opened them.
+void TQtPanelIcon::TParts::clearMenu() {
+    if (!menu)
+        return;
+    const QList<QMenu*> subs = menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    for (QMenu* sub : subs)
+        sub->clear();
+    menu->clear();
+    qDeleteAll(subs);
+}
 
 // The menu is made anew from the records: it changes only when a timer's state or note does.
 void TQtPanelIcon::TParts::buildMenu() {
     if (!menu)
         return;
-    menu->clear();
+    clearMenu();
     for (size_t i = 0; i < timers.size(); ++i) {
         const TPanelMenuTimer& timer = timers[i];
         const int32_t index = int32_t(i);

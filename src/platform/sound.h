@@ -45,8 +45,8 @@ class TSoundService {
     virtual void Prepare(const std::string& /*name*/) {}
 };
 
-// The service of Qt Multimedia over the .wav files of directories, the first that holds a
-// name playing it; the program directory when there are none. The multimedia module is
+// The service of the sound server over the .wav files of directories, the first that holds
+// a name playing it; the program directory when there are none. The sound module is
 // loaded on the first sound or preparation; without it the service stays silent.
 class TQtSoundService : public TSoundService {
   public:
@@ -55,7 +55,7 @@ class TQtSoundService : public TSoundService {
     void Play(const std::string& name, uint32_t flags) override;
     void PlayAtLevel(const std::string& name, uint32_t flags, const TSoundLevel& level) override;
     void Stop() override;
-    // Loads the multimedia module and the file.
+    // Loads the sound module and the file.
     void Prepare(const std::string& name) override;
     void SetDirectories(std::vector<std::string> directories) {
         directories_ = std::move(directories);
@@ -72,12 +72,12 @@ class TQtSoundService : public TSoundService {
     bool loadFailed_ = false;
 };
 
-// The service in use: Qt Multimedia, which stays silent without an audio device.
+// The service in use: the sound server's, which stays silent without a server.
 TSoundService& SoundService();
 
-// Where the Qt Multimedia service finds the sounds, in order of precedence.
+// Where the sound server's service finds the sounds, in order of precedence.
 void SetSoundDirectories(std::vector<std::string> directories);
 
 // Puts service in place of the one in use and answers the one it replaced; nullptr puts
-// the Qt Multimedia service back.
+// the sound server's service back.
 TSoundService* ReplaceSoundService(TSoundService* service);

@@ -1,6 +1,8 @@
-// The part of the sound service that needs Qt Multimedia. It lives in a module of its own
-// (tarnbell_sound.so beside the program), loaded on the first sound: a program that plays
-// nothing, and every start-up, goes without loading the multimedia libraries.
+// The part of the sound service that talks to the sound server (PulseAudio, or PipeWire's
+// server for it). It lives in a module of its own (tarnbell_sound.so beside the program),
+// loaded on the first sound: a program that plays nothing, and every start-up, goes
+// without loading the server's client library. Without a server it stays silent, with one
+// message.
 #pragma once
 
 #include <chrono>
@@ -15,8 +17,8 @@ class TSoundPlayer {
     // level.
     virtual void Play(const std::string& path, bool loop, const TSoundLevel& level) = 0;
     virtual void Stop() = 0;
-    // Loads the file at path (checked as for Play), so that its Play starts at once, unless
-    // a sound plays.
+    // Loads the file at path (checked as for Play) and readies its stream, so that its Play
+    // starts at once; a sound that plays goes on.
     virtual void Prepare(const std::string& path) = 0;
 };
 

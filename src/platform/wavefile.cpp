@@ -42,6 +42,34 @@ bool ReadHeader(std::istream& in, TChunkHeader& header) {
     return true;
 }
 
+uint16_t Le16(const char* bytes) {
+    return uint16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8);
+}
+
+uint32_t Le32(const char* bytes) {
+    return uint32_t(Le16(bytes)) | uint32_t(Le16(bytes + 2)) << 16;
+}
+
+constexpr uint16_t kPcm = 1;
+constexpr uint16_t kFloat = 3;
+constexpr uint16_t kExtensible = 0xfffe;
+constexpr size_t kExtensibleSize = 26; // through the first two bytes of the sub-format
+
+// Fills wave's format from a format chunk; false for a format it cannot play.
+bool ReadFormat(const std::vector<char>& chunk, TWave& wave) {
+    uint16_t tag = Le16(chunk.data());
+    if (tag == kExtensible && chunk.size() >= kExtensibleSize)
+        tag = Le16(chunk.data() + 24);
+    wave.Channels = Le16(chunk.data() + 2);
+    wave.Rate = Le32(chunk.data() + 4);
+    wave.Bits = Le16(chunk.data() + 14);
+    wave.Float = tag == kFloat;
+    const bool bits = tag == kPcm
+                          ? wave.Bits == 8 || wave.Bits == 16 || wave.Bits == 24 || wave.Bits == 32
+                          : tag == kFloat && wave.Bits == 32;
+    return bits && wave.Channels > 0 && wave.Rate > 0;
+}
+
 } // namespace
 
 std::string FindWaveFile(const std::string& directory, const std::string& base) {
@@ -107,6 +135,36 @@ bool IsCompleteWave(std::istream& in) {
 bool IsCompleteWaveFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return file && IsCompleteWave(file);
+}
+
+std::optional<TWave> ReadWave(std::istream& in) {
+    const std::streampos start = in.tellg();
+    if (!IsCompleteWave(in))
+        return std::nullopt;
+    in.clear();
+    in.seekg(start + std::streamoff(12)); // past RIFF, its size and WAVE
+    TWave wave;
+    TChunkHeader chunk;
+    while (ReadHeader(in, chunk)) {
+        std::vector<char> bytes(chunk.Size);
+        if (!in.read(bytes.data(), std::streamsize(bytes.size())))
+            return std::nullopt;
+        if (chunk.Is("fmt ") && !ReadFormat(bytes, wave))
+            return std::nullopt;
+        if (chunk.Is("data")) {
+            const size_t frame = size_t(wave.Channels) * (wave.Bits / 8);
+            bytes.resize(bytes.size() - bytes.size() % frame);
+            wave.Samples = std::move(bytes);
+            return wave;
+        }
+        in.seekg(chunk.Size & 1, std::ios::cur);
+    }
+    return std::nullopt;
+}
+
+std::optional<TWave> ReadWaveFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file ? ReadWave(file) : std::nullopt;
 }
 
 std::chrono::milliseconds WaveLength(const std::string& path) {

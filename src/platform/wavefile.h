@@ -7,7 +7,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,20 @@ std::string FindSoundFile(const std::vector<std::string>& directories, const std
 // claims. Chunks of other kinds are skipped but must be whole too.
 bool IsCompleteWave(std::istream& in);
 bool IsCompleteWaveFile(const std::string& path);
+
+// The samples of a whole RIFF/WAVE and how to play them: integer PCM of 8, 16, 24 or 32
+// bits, or 32-bit floats (the format tag 1 or 3, or the extensible format naming either).
+struct TWave {
+    bool Float = false;
+    uint16_t Channels = 0;
+    uint16_t Bits = 0;
+    uint32_t Rate = 0;
+    std::vector<char> Samples; // whole frames only
+};
+
+// The sound of in, or nothing when it is not whole (as above) or not in such a format.
+std::optional<TWave> ReadWave(std::istream& in);
+std::optional<TWave> ReadWaveFile(const std::string& path);
 
 // How long one play of the whole .wav file at path lasts: its data's bytes over the format's
 // bytes per second; 0 for a file that is not whole or claims no rate.

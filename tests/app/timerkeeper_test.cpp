@@ -747,6 +747,43 @@ TEST_P(NearDeadlineTest, SaveAndRestoreKeepTheDeadlineToTheMillisecond) {
 INSTANTIATE_TEST_SUITE_P(Instants, NearDeadlineTest, ::testing::ValuesIn(kNearDeadlines),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A timer run at any fraction of a millisecond keeps the millisecond its alarm comes in:
+// it rings at the deadline it was run for, and never before the one the file tells (but
+// for the microsecond the file's deadline allows for reading the two clocks).
+struct RunFractionCase {
+    const char* name;
+    nanoseconds fraction; // of a millisecond, on the wall clock when Run is clicked
+};
+
+const RunFractionCase kRunFractions[] = {
+    {"whole", nanoseconds(0)},
+    {"a_microsecond", microseconds(1)},
+    {"under_a_half", microseconds(400)},
+    {"a_half", microseconds(500)},
+
+};
+
+class RunFractionTest : public KeepTest, public ::testing::WithParamInterface<RunFractionCase> {};
+
+TEST_P(RunFractionTest, RingsNoEarlierThanTheDeadlineTheFileKeeps) {
+    Start();
+    SetTime(0, 0, 0, 5);
+    Advance(GetParam().fraction);
+    ClickRun(0);
+    const system_clock::time_point asked = wall.Now() + seconds(5);
+    ASSERT_EQ(File().size(), 1u);
+    const TWallTime kept = File()[0].Deadline;
+    EXPECT_LE(kept, asked);
+    EXPECT_LT(asked - kept, milliseconds(1));
+    Tick(0, asked - wall.Now() - nanoseconds(1));
+    EXPECT_FALSE(Slots[0].AlarmFired);
+    Tick(0, nanoseconds(1));
+    EXPECT_TRUE(Slots[0].AlarmFired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, RunFractionTest, ::testing::ValuesIn(kRunFractions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- When it rang ----
 
 // The notice tells when the timer ran out, not when the program noticed it, and whether

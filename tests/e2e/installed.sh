@@ -49,7 +49,7 @@ case "$mode" in
     ) | sort)
     [ "$files" = "$expected" ] || fail "the package holds: $files"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6multimedia6 libqt6texttospeech6 libspng0 qt6-qpa-plugins fonts-liberation2; do
+    for needed in libqt6widgets6 libpulse0 libqt6texttospeech6 libspng0 qt6-qpa-plugins fonts-liberation2; do
       grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
     done
     dpkg-deb -x "$deb" "$root"

@@ -1,4 +1,4 @@
-// The Qt Multimedia sound service on real files.
+// The sound service and its module, through the sound server, on real files.
 #include "platform/sound.h"
 
 #include <QCoreApplication>

@@ -69,6 +69,89 @@ TEST(IsCompleteWave, TakesOnlyWholeRiffWaveFiles) {
     }
 }
 
+std::string Le16(uint16_t v) {
+    return {char(v & 0xff), char(v >> 8)};
+}
+
+// A format chunk: tag, channels, rate, the byte rate and frame size they imply, bits.
+std::string Format(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+    return Le16(tag) + Le16(channels) + Le32(rate) + Le32(rate * channels * bits / 8) +
+           Le16(uint16_t(channels * bits / 8)) + Le16(bits);
+}
+
+// The extensible format's extra fields: valid bits, channel mask, then the sub-format's GUID
+// (its first two bytes the plain format tag).
+std::string Extensible(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
+                       uint16_t subTag) {
+    return Format(tag, channels, rate, bits) + Le16(22) + Le16(bits) + Le32(3) + Le16(subTag) +
+           std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    bool plays;
+    bool isFloat;
+    uint16_t channels, bits;
+    uint32_t rate;
+    size_t sampleBytes;
+};
+
+// The sound module plays what it reads as it is, so a wave it cannot play reads as nothing.
+TEST(ReadWave, ReadsTheFormatAndTheWholeFramesOfPlayableWaves) {
+    const std::string list = Chunk("LIST", "INFOabc");
+    const ReadCase cases[] = {
+        {"16-bit mono", kValid, true, false, 1, 16, 8000, 1000},
+        {"8-bit stereo after a list chunk",
+         Riff(Chunk("fmt ", Format(1, 2, 22050, 8)) + list + Chunk("data", kSamples)), true, false,
+         2, 8, 22050, 1000},
+        {"24-bit stereo, a frame cut short",
+         Riff(Chunk("fmt ", Format(1, 2, 48000, 24)) + Chunk("data", kSamples)), true, false, 2, 24,
+         48000, 996},
+        {"32-bit integers", Riff(Chunk("fmt ", Format(1, 1, 44100, 32)) + Chunk("data", kSamples)),
+         true, false, 1, 32, 44100, 1000},
+        {"32-bit floats", Riff(Chunk("fmt ", Format(3, 2, 44100, 32)) + Chunk("data", kSamples)),
+         true, true, 2, 32, 44100, 1000},
+        {"extensible 16-bit",
+         Riff(Chunk("fmt ", Extensible(0xfffe, 2, 44100, 16, 1)) + Chunk("data", kSamples)), true,
+         false, 2, 16, 44100, 1000},
+        {"extensible floats",
+         Riff(Chunk("fmt ", Extensible(0xfffe, 1, 44100, 32, 3)) + Chunk("data", kSamples)), true,
+         true, 1, 32, 44100, 1000},
+        {"empty data", Riff(Chunk("fmt ", kFormat) + Chunk("data", "")), true, false, 1, 16, 8000,
+         0},
+        {"cut short", kValid.substr(0, kValid.size() - 1), false, false, 0, 0, 0, 0},
+        {"A-law", Riff(Chunk("fmt ", Format(6, 1, 8000, 8)) + Chunk("data", kSamples)), false,
+         false, 0, 0, 0, 0},
+        {"12-bit PCM", Riff(Chunk("fmt ", Format(1, 1, 8000, 12)) + Chunk("data", kSamples)), false,
+         false, 0, 0, 0, 0},
+        {"64-bit floats", Riff(Chunk("fmt ", Format(3, 1, 8000, 64)) + Chunk("data", kSamples)),
+         false, false, 0, 0, 0, 0},
+        {"no channels", Riff(Chunk("fmt ", Format(1, 0, 8000, 16)) + Chunk("data", kSamples)),
+         false, false, 0, 0, 0, 0},
+        {"rate 0", Riff(Chunk("fmt ", Format(1, 1, 0, 16)) + Chunk("data", kSamples)), false, false,
+         0, 0, 0, 0},
+        {"extensible of an unknown sub-format",
+         Riff(Chunk("fmt ", Extensible(0xfffe, 1, 44100, 16, 2)) + Chunk("data", kSamples)), false,
+         false, 0, 0, 0, 0},
+    };
+    for (const ReadCase& c : cases) {
+        std::istringstream in(c.bytes);
+        const std::optional<TWave> wave = ReadWave(in);
+        ASSERT_EQ(wave.has_value(), c.plays) << c.name;
+        if (!wave)
+            continue;
+        EXPECT_EQ(wave->Float, c.isFloat) << c.name;
+        EXPECT_EQ(wave->Channels, c.channels) << c.name;
+        EXPECT_EQ(wave->Bits, c.bits) << c.name;
+        EXPECT_EQ(wave->Rate, c.rate) << c.name;
+        EXPECT_EQ(wave->Samples.size(), c.sampleBytes) << c.name;
+        EXPECT_EQ(std::string(wave->Samples.begin(), wave->Samples.end()),
+                  kSamples.substr(0, c.sampleBytes))
+            << c.name;
+    }
+}
+
 class WaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
