@@ -26,138 +26,20 @@ import os
 import random
 import shutil
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
-import wave
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timezone
 
-RATE = 44100
-LOUD = 300  # of 32767: the first sample louder than this is the sound's start
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from sinkrecorder import Recorder, click, lead_in, read_deadline, wait_until  # noqa: E402
+
 CLICKS = 5  # calibration clicks before each run
-
-
-class Recorder:
-    """parec of the sink's monitor, mono, stamped: sample i was recorded at wall(i).
-
-    Each chunk's last sample was recorded at or before the chunk arrived, so the arrival less
-    the samples so far bounds the recording's start from above; the least delayed chunk
-    tells it best. The sink's clock and the wall clock drift apart by up to a millisecond in
-    ten seconds here, so a sample's time takes the best of the chunks within WINDOW of it,
-    never the best of the whole recording."""
-
-    WINDOW = 2.0  # seconds each side
-
-    def __init__(self, env):
-        self.process = subprocess.Popen(
-            ["parec", "--device=bench.monitor", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
-             "--latency-msec=5"], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.samples = bytearray()
-        self.stamps = []  # (samples so far, the start they tell), one a chunk
-        self.lock = threading.Lock()
-        threading.Thread(target=self.read, daemon=True).start()
-
-    def read(self):
-        while True:
-            chunk = os.read(self.process.stdout.fileno(), 4096)
-            now = time.time()
-            if not chunk:
-                return
-            with self.lock:
-                self.samples += chunk
-                count = len(self.samples) // 2
-                self.stamps.append((count, now - count / RATE))
-
-    def wall(self, index):
-        """The wall time sample index was recorded at, from the chunks around it."""
-        reach = self.WINDOW * RATE
-        with self.lock:
-            return min(start for count, start in self.stamps if abs(count - index) <= reach) + index / RATE
-
-    def first_loud(self, since):
-        """The index of the first loud sample recorded at or after the wall time since; None if
-        none yet."""
-        with self.lock:
-            if not self.stamps:
-                return None
-            start = min(start for _, start in self.stamps[-200:])
-            first = max(0, int((since - start) * RATE))
-            count = len(self.samples) // 2
-            for i in range(first, count):
-                (value,) = struct.unpack_from("<h", self.samples, 2 * i)
-                if abs(value) > LOUD:
-                    return i
-        return None
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-
-
-class Clicker:
-    """A click at a chosen instant: written into a fresh stream, connected beforehand and
-    still waiting for its first data, so that nothing queued before it delays it."""
-
-    def __init__(self, env):
-        self.env = env
-
-    def click(self, at):
-        process = subprocess.Popen(
-            ["pacat", "--playback", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
-             "--latency-msec=10"], env=self.env, stdin=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        time.sleep(max(0.0, at - time.time()))
-        clicked = time.time()
-        process.stdin.write(struct.pack("<h", 30000) * (RATE // 100) + bytes(RATE))  # 10 ms, 0.5 s
-        process.stdin.close()
-        process.wait()
-        return clicked
-
-    def stop(self):
-        pass
-
-
-def lead_in(path):
-    """Seconds of the file before its first loud sample."""
-    with wave.open(path) as f:
-        channels, width, rate = f.getnchannels(), f.getsampwidth(), f.getframerate()
-        frames = f.readframes(f.getnframes())
-    assert width == 2, "16-bit files only"
-    for i in range(0, len(frames) // 2):
-        (value,) = struct.unpack_from("<h", frames, 2 * i)
-        if abs(value) > LOUD:
-            return (i // channels) / rate
-    return 0.0
 
 
 def wall_iso(moment):
     return moment.strftime("%Y-%m-%dT%H:%M:%S.") + f"{moment.microsecond // 1000:03d}Z"
-
-
-def read_deadline(path):
-    """The deadline of the first timer in timers.dat, once it is running; else None."""
-    try:
-        with open(path) as f:
-            lines = f.read().splitlines()
-    except OSError:
-        return None
-    for line in lines:
-        if line.startswith("Slot=running"):
-            stamp = line.split()[2]
-            return datetime.strptime(stamp, "%Y-%m-%dT%H:%M:%S.%fZ").replace(tzinfo=timezone.utc).timestamp()
-    return None
-
-
-def wait_until(condition, limit, what):
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        value = condition()
-        if value is not None and value is not False:  # a sample's index may be 0
-            return value
-        time.sleep(0.01)
-    sys.exit(f"alarm_onset: {what}")
 
 
 def main():
@@ -183,7 +65,7 @@ def main():
         return process
 
     results = {"run": [], "restored": []}
-    recorder = clicker = None
+    recorder = None
     try:
         read, write = os.pipe()
         helper(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
@@ -199,13 +81,12 @@ def main():
         env["PULSE_SERVER"] = f"unix:{socket}"
         wait_until(lambda: subprocess.run(["pactl", "info"], env=env, capture_output=True).returncode == 0, 30,
                    "the sound server did not start")
-        recorder = Recorder(env)
-        clicker = Clicker(env)
+        recorder = Recorder("bench", env)
         silent_lead = lead_in(os.path.join(source, "alarm01.wav"))
         print(f"alarm_onset: alarm01.wav's lead-in {1000 * silent_lead:.1f} ms; load average "
               f"{os.getloadavg()[0]:.1f}", flush=True)
         # The sink's first stream after the start comes late; the clicks measure the next ones.
-        first = clicker.click(time.time() + 0.5)
+        first = click(time.time() + 0.5, env)
         wait_until(lambda: recorder.first_loud(first - 0.05), 10, "the first click was not heard")
         time.sleep(0.5)
 
@@ -216,7 +97,7 @@ def main():
                 # only ever adds to it (pacat woken late), never takes off.
                 clicks = []
                 for _ in range(CLICKS):
-                    clicked = clicker.click(time.time() + 0.5)
+                    clicked = click(time.time() + 0.5, env)
                     index = wait_until(lambda: recorder.first_loud(clicked - 0.05), 10, "the click was not heard")
                     clicks.append((clicked, index))
                     time.sleep(0.3)
@@ -264,9 +145,8 @@ def main():
                 shutil.rmtree(directory, ignore_errors=True)
                 time.sleep(0.5)
     finally:
-        for part in (clicker, recorder):
-            if part:
-                part.stop()
+        if recorder:
+            recorder.stop()
         for process in reversed(helpers):
             process.terminate()
             process.wait()

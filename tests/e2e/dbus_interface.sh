@@ -65,11 +65,12 @@ wait_for round_heard 2 1 || fail "no RoundEnded(2, 1) was heard: $(cat "$work/mo
 wait_for round_heard 2 2 || fail "no RoundEnded(2, 2) was heard: $(cat "$work/monitor.log")"
 ! grep -A1 'member=Rang$' "$work/monitor.log" | grep -q 'int32 2$' || fail "a round's end was heard as Rang(2)"
 call Reset 2 >/dev/null || fail "Reset 2 was refused"
-[ "$(call StartSequence "['3m', '2m']" "['A', 'B']" 2)" = "(2,)" ] ||
+# Timer 2 holds the reset Eggs: the sequence takes the two free timers after it.
+[ "$(call StartSequence "['3m', '2m']" "['A', 'B']" 2)" = "(3,)" ] ||
   fail "StartSequence answered: $(call List)"
-call List | grep -Eq "\(2, 'running', 1[78][0-9], 180, 'A'\), \(3, 'stopped', 120, 120, 'B'\)\],\)$" ||
+call List | grep -Eq "\(3, 'running', 1[78][0-9], 180, 'A'\), \(4, 'stopped', 120, 120, 'B'\)\],\)$" ||
   fail "List after StartSequence answered: $(call List)"
-"$work/tarnbell" --list | grep -q "^2	running	.*	A	1/2	then$" || fail "--list showed: $("$work/tarnbell" --list)"
+"$work/tarnbell" --list | grep -q "^3	running	.*	A	1/2	then$" || fail "--list showed: $("$work/tarnbell" --list)"
 refused StartSequence "['1m']" "['a', 'b']" 0 org.freedesktop.DBus.Error.InvalidArgs
 
 # Every method and signal of the XML in the tree is offered, with arguments of the same types and
