@@ -1,6 +1,7 @@
 // Whole clock-face frames, as a counting face draws once a second and a ringing face
 // 25 times a second: their frames tick through the seconds (and so come from the kept
-// pictures), while a stopped face is drawn once, step by step.
+// pictures). A stopped face is drawn on and on at the same time left, as a resting face
+// is: its first two frames step by step, every later one from the picture its third keeps.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -233,7 +233,7 @@ void KeyedCopy(TPixelBuffer& dst, int32_t x, int32_t y, int32_t w, int32_t h,
     uint8_t* d = PixelAddress(dst, int32_t(px), int32_t(py));
     const uint8_t* s = PixelAddress(src, int32_t(sx), int32_t(sy));
     for (int64_t i = 0; i < ph; ++i, d -= dst.Stride, s -= src.Stride)
-        rows::KeyedCopy24(d, s, s, int32_t(pw), keyBits);
+        rows::KeyedCopy24(d, s, int32_t(pw), keyBits);
 }
 
 bool ClipCopyArea(const TPixelBuffer& dst, int32_t& x, int32_t& y, int32_t& w, int32_t& h,

@@ -62,8 +62,8 @@ namespace hn = hwy::HWY_NAMESPACE;
 void Fill24(uint8_t* p, int32_t n, uint32_t word) {
     scalar::Fill24(p, n, word);
 }
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
-    scalar::KeyedCopy24(dst, from, keys, n, key);
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+    scalar::KeyedCopy24(dst, src, n, key);
 }
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
     scalar::Blend24(dst, src, n, percent, key);
@@ -133,6 +133,64 @@ hn::Mask<D> planesEqual(D d, V b, V g, V r, uint32_t word) {
     return hn::And(hn::Eq(b, hn::Set(d, uint8_t(word))),
                    hn::And(hn::Eq(g, hn::Set(d, uint8_t(word >> 8))),
                            hn::Eq(r, hn::Set(d, uint8_t(word >> 16)))));
+}
+
+// Whether none, some or all of a group's pixels hold the key, from its three vectors of
+// bytes each xored with the key's bytes as they lie there (zero where a byte equals the
+// key's): cheaper than taking the pixels apart into planes (several shuffles a vector on
+// the wider units). Each answer is one comparison with zero: masks joined by Or gave
+// wrong lanes with 256-bit SVE.
+enum class Share { kNone, kSome, kAll };
+template <class D, class V = hn::Vec<D>> Share shareOf(D d, V x0, V x1, V x2) {
+    const V zero = hn::Zero(d);
+    if (hn::AllTrue(d, hn::Eq(hn::Or(x0, hn::Or(x1, x2)), zero)))
+        return Share::kAll;
+    const bool none = hn::AllFalse(d, hn::Eq(hn::Min(x0, hn::Min(x1, x2)), zero));
+    return none ? Share::kNone : Share::kSome;
+}
+
+// Of three values, one for each phase of a 24-bit row (a byte offset % 3), the one for
+// the vector that begins at byte `offset`. Vectors go as separate arguments, never in
+// arrays or records: SVE's vector types have no size known to the compiler.
+template <class T> HWY_INLINE T atPhase(size_t offset, T phase0, T phase1, T phase2) {
+    if (offset % 3 == 0)
+        return phase0;
+    return offset % 3 == 1 ? phase1 : phase2;
+}
+
+// True at the bytes that begin a pixel, in a vector beginning at phase 0, 1 or 2.
+template <class D> hn::Mask<D> firstBytes(D d, size_t phase) {
+    return hn::Eq(hn::LoadU(d, kPhases.data() + phase), hn::Zero(d));
+}
+
+// Per byte of the Lanes(d) bytes at p, at `offset` (mod 3) of a 24-bit row: true where
+// the pixel that holds the byte is the key. x is those bytes xored with the key's bytes
+// as they lie there; key0..2 are the key's bytes and first0..2 firstBytes at each phase.
+// Each byte's neighbours are compared where they lie, by loads up to two bytes either
+// side (which must lie in the row), rather than by taking the pixels apart into planes
+// and their mask back into bytes (several shuffles each on the wider units).
+template <class D, class V = hn::Vec<D>, class M = hn::Mask<D>>
+HWY_INLINE M pixelIsKey(D d, const uint8_t* p, size_t offset, V x, V key0, V key1, V key2, M first0,
+                        M first1, M first2) {
+    // Two bytes back lie at the phase one byte on, one byte back at the phase two on.
+    const V next1 = atPhase(offset + 1, key0, key1, key2),
+            next2 = atPhase(offset + 2, key0, key1, key2);
+    const V back2 = hn::Xor(hn::LoadU(d, p - 2), next1), on2 = hn::Xor(hn::LoadU(d, p + 2), next2);
+    // The bytes one back and one on, from those two back and two on and the byte's own, as
+    // the halves of little-endian 16-bit lanes: a byte's neighbour lies in its lane or in
+    // theirs (a shift where a load would be: loads bound this loop on AVX2).
+    const hn::RepartitionToWide<D> dw;
+    const auto x16 = hn::BitCast(dw, x);
+    const V back1 =
+        hn::BitCast(d, hn::Or(hn::ShiftRight<8>(hn::BitCast(dw, back2)), hn::ShiftLeft<8>(x16)));
+    const V on1 =
+        hn::BitCast(d, hn::Or(hn::ShiftRight<8>(x16), hn::ShiftLeft<8>(hn::BitCast(dw, on2))));
+    // A pixel's first byte and the two after it, its middle one and the two beside it, its
+    // last one (a byte that begins a pixel one byte on) and the two before it.
+    const M first = atPhase(offset, first0, first1, first2),
+            last = atPhase(offset + 1, first0, first1, first2);
+    const V near = hn::IfThenElse(last, back2, on1), far = hn::IfThenElse(first, on2, back1);
+    return hn::Eq(hn::Or(x, hn::Or(near, far)), hn::Zero(d));
 }
 
 // Stores the three vectors of pixels f0, f1, f2 over dst where the per-pixel mask `keep`
@@ -229,50 +287,105 @@ void Fill24(uint8_t* p, int32_t n, uint32_t word) {
         scalar::Fill24(p, n, word);
 }
 
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     if (key == kNoKeyWord) {
-        scalar::KeyedCopy24(dst, from, keys, n, key);
+        scalar::KeyedCopy24(dst, src, n, key);
         return;
     }
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
+        // Locals, which no store to the row can change: kept in registers.
+        const uint8_t* const source = src;
+        uint8_t* const target = dst;
         const int32_t lanes = int32_t(hn::Lanes(d));
+        const size_t l = size_t(lanes);
+        const V key0 = patternAt(d, key, 0), key1 = patternAt(d, key, 1),
+                key2 = patternAt(d, key, 2);
+        const auto first0 = firstBytes(d, 0), first1 = firstBytes(d, 1), first2 = firstBytes(d, 2);
+        // The key's bytes at the group's three vectors.
+        const V k0 = key0, k1 = atPhase(l, key0, key1, key2), k2 = atPhase(2 * l, key0, key1, key2);
+        const auto isKey = [&](const uint8_t* p, size_t offset, V x) {
+            return pixelIsKey(d, p + offset, offset, x, key0, key1, key2, first0, first1, first2);
+        };
         for (; i + lanes <= count; i += lanes) {
-            V b, g, r;
-            hn::LoadInterleaved3(d, keys + 3 * i, b, g, r);
-            const auto isKey = planesEqual(d, b, g, r, key);
-            if (hn::AllTrue(d, isKey))
+            const uint8_t* s = source + 3 * i;
+            uint8_t* t = target + 3 * i;
+            const V s0 = hn::LoadU(d, s), s1 = hn::LoadU(d, s + l), s2 = hn::LoadU(d, s + 2 * l);
+            const V x0 = hn::Xor(s0, k0), x1 = hn::Xor(s1, k1), x2 = hn::Xor(s2, k2);
+            const Share share = shareOf(d, x0, x1, x2);
+            if (share == Share::kAll)
                 continue;
-            const uint8_t* f = from + 3 * i;
-            storeUnlessKept(d, dst + 3 * i, hn::LoadU(d, f), hn::LoadU(d, f + lanes),
-                            hn::LoadU(d, f + 2 * lanes), isKey);
+            if (share == Share::kNone) {
+                hn::StoreU(s0, d, t);
+                hn::StoreU(s1, d, t + l);
+                hn::StoreU(s2, d, t + 2 * l);
+            } else if (i > 0 && i + lanes < count) {
+                // The bytes either side lie in the row.
+                const auto keep0 = isKey(s, 0, x0), keep1 = isKey(s, l, x1),
+                           keep2 = isKey(s, 2 * l, x2);
+                hn::StoreU(hn::IfThenElse(keep0, hn::LoadU(d, t), s0), d, t);
+                hn::StoreU(hn::IfThenElse(keep1, hn::LoadU(d, t + l), s1), d, t + l);
+                hn::StoreU(hn::IfThenElse(keep2, hn::LoadU(d, t + 2 * l), s2), d, t + 2 * l);
+            } else {
+                V b, g, r;
+                hn::LoadInterleaved3(d, s, b, g, r);
+                storeUnlessKept(d, t, s0, s1, s2, planesEqual(d, b, g, r, key));
+            }
         }
         return i;
     });
-    scalar::KeyedCopy24(dst + 3 * done, from + 3 * done, keys + 3 * done, n - done, key);
+    scalar::KeyedCopy24(dst + 3 * done, src + 3 * done, n - done, key);
 }
 
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
+        // Locals, which no store to the row can change: kept in registers.
+        const uint8_t* const source = src;
+        uint8_t* const target = dst;
         const int32_t lanes = int32_t(hn::Lanes(d));
+        const size_t l = size_t(lanes);
         const V weight = hn::Set(d, uint8_t(percent)), rest = hn::Set(d, uint8_t(100 - percent));
+        const V key0 = patternAt(d, key, 0), key1 = patternAt(d, key, 1),
+                key2 = patternAt(d, key, 2);
+        const auto first0 = firstBytes(d, 0), first1 = firstBytes(d, 1), first2 = firstBytes(d, 2);
+        // The key's bytes at the group's three vectors.
+        const V k0 = key0, k1 = atPhase(l, key0, key1, key2), k2 = atPhase(2 * l, key0, key1, key2);
+        const auto isKey = [&](const uint8_t* p, size_t offset, V x) {
+            return pixelIsKey(d, p + offset, offset, x, key0, key1, key2, first0, first1, first2);
+        };
         for (; i + lanes <= count; i += lanes) {
-            const uint8_t* s = src + 3 * i;
-            uint8_t* t = dst + 3 * i;
-            V b, g, r;
-            hn::LoadInterleaved3(d, s, b, g, r);
-            const auto isKey = planesEqual(d, b, g, r, key);
-            if (hn::AllTrue(d, isKey))
+            const uint8_t* s = source + 3 * i;
+            uint8_t* t = target + 3 * i;
+            const V s0 = hn::LoadU(d, s), s1 = hn::LoadU(d, s + l), s2 = hn::LoadU(d, s + 2 * l);
+            const V x0 = hn::Xor(s0, k0), x1 = hn::Xor(s1, k1), x2 = hn::Xor(s2, k2);
+            const Share share = shareOf(d, x0, x1, x2);
+            if (share == Share::kAll)
                 continue;
+            const V o0 = hn::LoadU(d, t), o1 = hn::LoadU(d, t + l), o2 = hn::LoadU(d, t + 2 * l);
             // x / 100 as (x * 41944) >> 22, exact for every x up to 255 * 100.
-            const auto mixed = [&](int32_t k) {
-                const V onto = hn::LoadU(d, t + k * lanes), from = hn::LoadU(d, s + k * lanes);
+            const auto mixed = [&](V onto, V from) {
                 return quotients<41944, 6>(d, [&](auto odd) {
                     return weightedSum<decltype(odd)::value>(d, onto, from, weight, rest);
                 });
             };
-            storeUnlessKept(d, t, mixed(0), mixed(1), mixed(2), isKey);
+            const V m0 = mixed(o0, s0), m1 = mixed(o1, s1), m2 = mixed(o2, s2);
+            if (share == Share::kNone) {
+                hn::StoreU(m0, d, t);
+                hn::StoreU(m1, d, t + l);
+                hn::StoreU(m2, d, t + 2 * l);
+            } else if (i > 0 && i + lanes < count) {
+                // The bytes either side lie in the row.
+                const auto keep0 = isKey(s, 0, x0), keep1 = isKey(s, l, x1),
+                           keep2 = isKey(s, 2 * l, x2);
+                hn::StoreU(hn::IfThenElse(keep0, o0, m0), d, t);
+                hn::StoreU(hn::IfThenElse(keep1, o1, m1), d, t + l);
+                hn::StoreU(hn::IfThenElse(keep2, o2, m2), d, t + 2 * l);
+            } else {
+                V b, g, r;
+                hn::LoadInterleaved3(d, s, b, g, r);
+                storeUnlessKept(d, t, m0, m1, m2, planesEqual(d, b, g, r, key));
+            }
         }
         return i;
     });
@@ -425,11 +538,27 @@ void PaintPlanes(uint8_t* dst, const TPlanes& colours, int32_t n, bool onlyOnKey
     const int32_t done = byVectors(n, [&](auto d, int32_t i, int32_t count) {
         using V = hn::Vec<decltype(d)>;
         const int32_t lanes = int32_t(hn::Lanes(d));
+        const V k0 = patternAt(d, key, 0), k1 = patternAt(d, key, size_t(lanes)),
+                k2 = patternAt(d, key, 2 * size_t(lanes));
         for (; i + lanes <= count; i += lanes) {
             auto paint = hn::Ne(hn::LoadU(d, colours.Paint + i), hn::Zero(d));
             if (hn::AllFalse(d, paint))
                 continue;
             uint8_t* t = dst + 3 * i;
+            if (onlyOnKey) {
+                // A gradient paints a keyed disc: most vectors lie wholly on it or off it.
+                const Share share =
+                    shareOf(d, hn::Xor(hn::LoadU(d, t), k0), hn::Xor(hn::LoadU(d, t + lanes), k1),
+                            hn::Xor(hn::LoadU(d, t + 2 * lanes), k2));
+                if (share == Share::kNone)
+                    continue;
+                if (share == Share::kAll && hn::AllTrue(d, paint)) {
+                    hn::StoreInterleaved3(hn::LoadU(d, colours.Blue + i),
+                                          hn::LoadU(d, colours.Green + i),
+                                          hn::LoadU(d, colours.Red + i), d, t);
+                    continue;
+                }
+            }
             V b, g, r;
             hn::LoadInterleaved3(d, t, b, g, r);
             if (onlyOnKey) {
@@ -583,15 +712,15 @@ static uint32_t load24(const uint8_t* p) {
     return p[0] | p[1] << 8 | uint32_t(p[2]) << 16;
 }
 
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
     if (key == kNoKeyWord) {
         if (n > 0)
-            std::memcpy(dst, from, size_t(n) * 3);
+            std::memcpy(dst, src, size_t(n) * 3);
         return;
     }
     for (int32_t i = 0; i < n; ++i)
-        if (load24(keys + 3 * i) != key)
-            std::memcpy(dst + 3 * i, from + 3 * i, 3);
+        if (load24(src + 3 * i) != key)
+            std::memcpy(dst + 3 * i, src + 3 * i, 3);
 }
 
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {
@@ -740,8 +869,8 @@ void Fill24(uint8_t* p, int32_t n, uint32_t word) {
     HWY_DYNAMIC_DISPATCH(Fill24)(p, n, word);
 }
 
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key) {
-    HWY_DYNAMIC_DISPATCH(KeyedCopy24)(dst, from, keys, n, key);
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key) {
+    HWY_DYNAMIC_DISPATCH(KeyedCopy24)(dst, src, n, key);
 }
 
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key) {

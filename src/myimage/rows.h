@@ -51,9 +51,8 @@ struct TCapsule {
 // n 24-bit pixels of one colour.
 void Fill24(uint8_t* p, int32_t n, uint32_t word);
 
-// Copies n 24-bit pixels of `from` to dst except where the pixel of `keys` at the same
-// index is the key.
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key);
+// Copies n 24-bit pixels of src to dst except those that are the key.
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key);
 
 // dst = (dst * (100 - percent) + src * percent) / 100 per byte (percent 1..100), except
 // where the source pixel is the key.
@@ -101,7 +100,7 @@ void CapsuleRows(const TCapsule& capsule, double firstCentre, int32_t n, double*
 
 namespace scalar {
 void Fill24(uint8_t* p, int32_t n, uint32_t word);
-void KeyedCopy24(uint8_t* dst, const uint8_t* from, const uint8_t* keys, int32_t n, uint32_t key);
+void KeyedCopy24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t key);
 void Blend24(uint8_t* dst, const uint8_t* src, int32_t n, uint32_t percent, uint32_t key);
 void AlphaMix(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);
 void Composite(uint8_t* dst, int32_t dstBytesPerPixel, const uint8_t* src, int32_t n);

@@ -108,8 +108,8 @@ TEST_P(RowKernels, KeyedCopyMatchesScalarForEveryLengthAndKeyShare) {
             const uint32_t key = chance == 0 && n % 2 ? rows::kNoKeyWord : random() & 0xFFFFFF;
             const Bytes from = keyedRow(random, n, key, chance);
             Bytes vector = randomBytes(random, 3 * size_t(n) + kGuard), scalar = vector;
-            rows::KeyedCopy24(vector.data(), from.data(), from.data(), n, key);
-            rows::scalar::KeyedCopy24(scalar.data(), from.data(), from.data(), n, key);
+            rows::KeyedCopy24(vector.data(), from.data(), n, key);
+            rows::scalar::KeyedCopy24(scalar.data(), from.data(), n, key);
             ASSERT_EQ(vector, scalar) << "n " << n << " chance " << chance;
         }
 }
@@ -321,42 +321,43 @@ Bytes runsRow(std::mt19937& random, int32_t n, uint32_t key, int32_t keyFrom, in
     return row;
 }
 
-// The kernels that skip vectors wholly of the key and copy those wholly clear of it,
-// over rows of runs whose ends fall at every place in a vector.
+// The kernels that skip vectors wholly of the key and copy those wholly clear of it, and
+// compare the bytes of the rest where they lie.
+using KeyedKernel = void (*)(Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar);
+struct KeyedKernelCase {
+    const char* name;
+    KeyedKernel kernel;
+    bool ontoRuns; // paints onto the runs; the others copy or mix them
+};
+const KeyedKernelCase kKeyedKernels[] = {
+    {"KeyedCopy",
+     [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+         (scalar ? rows::scalar::KeyedCopy24 : rows::KeyedCopy24)(dst.data(), src.data(), n, key);
+     },
+     false},
+    {"Blend",
+     [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+         (scalar ? rows::scalar::Blend24 : rows::Blend24)(dst.data(), src.data(), n, 40, key);
+     },
+     false},
+    {"PaintPlanesOnKey",
+     [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
+         // The colours come from src; dst holds the runs, every pixel asked to paint.
+         Bytes planes(4 * size_t(n), 1);
+         std::copy(src.begin(), src.begin() + 3 * n, planes.begin());
+         const rows::TPlanes colours{planes.data(), planes.data() + n, planes.data() + 2 * n,
+                                     planes.data() + 3 * n};
+         (scalar ? rows::scalar::PaintPlanes : rows::PaintPlanes)(dst.data(), colours, n, true,
+                                                                  key);
+     },
+     true},
+};
+
+// Over rows of runs whose ends fall at every place in a vector.
 TEST_P(RowKernels, KeyedKernelsMatchScalarOverRunsOfTheKey) {
-    using Kernel = void (*)(Bytes & dst, const Bytes& src, int32_t n, uint32_t key, bool scalar);
-    struct Case {
-        const char* name;
-        Kernel kernel;
-        bool ontoRuns; // paints onto the runs; the others copy or mix them
-    };
-    static const Case kCases[] = {
-        {"KeyedCopy",
-         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
-             (scalar ? rows::scalar::KeyedCopy24 : rows::KeyedCopy24)(dst.data(), src.data(),
-                                                                      src.data(), n, key);
-         },
-         false},
-        {"Blend",
-         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
-             (scalar ? rows::scalar::Blend24 : rows::Blend24)(dst.data(), src.data(), n, 40, key);
-         },
-         false},
-        {"PaintPlanesOnKey",
-         [](Bytes& dst, const Bytes& src, int32_t n, uint32_t key, bool scalar) {
-             // The colours come from src; dst holds the runs, every pixel asked to paint.
-             Bytes planes(4 * size_t(n), 1);
-             std::copy(src.begin(), src.begin() + 3 * n, planes.begin());
-             const rows::TPlanes colours{planes.data(), planes.data() + n, planes.data() + 2 * n,
-                                         planes.data() + 3 * n};
-             (scalar ? rows::scalar::PaintPlanes : rows::PaintPlanes)(dst.data(), colours, n, true,
-                                                                      key);
-         },
-         true},
-    };
     std::mt19937 random(12);
     constexpr int32_t n = 200;
-    for (const Case& c : kCases)
+    for (const KeyedKernelCase& c : kKeyedKernels)
         for (bool sharing : {false, true})
             for (int32_t keyFrom = 0; keyFrom < 70; keyFrom += 3)
                 for (int32_t keyTo : {keyFrom, keyFrom + 1, keyFrom + 40, keyFrom + 97, n}) {
@@ -370,6 +371,33 @@ TEST_P(RowKernels, KeyedKernelsMatchScalarOverRunsOfTheKey) {
                     ASSERT_EQ(vector, scalar) << c.name << " sharing " << sharing << " key from "
                                               << keyFrom << " to " << keyTo;
                 }
+}
+
+// Over rows where the key and pixels one byte from it (each of its three bytes changed in
+// turn) take turns or come at random, so that vectors hold the key in part and a pixel's
+// bytes lie in two vectors; rows of every length over a few vectors, so that every pixel
+// of a vector is a row's first or last somewhere.
+TEST_P(RowKernels, KeyedKernelsMatchScalarOverPixelsOneByteFromTheKey) {
+    constexpr uint32_t key = 0x80FF00;
+    const uint32_t nearKey[] = {key, key ^ 0x01, key ^ 0x0100, key ^ 0x010000};
+    std::mt19937 random(14);
+    for (const KeyedKernelCase& c : kKeyedKernels)
+        for (bool alternating : {true, false})
+            for (int32_t n = 1; n <= 3 * kMostWidth; ++n) {
+                Bytes src = randomBytes(random, 3 * size_t(n) + kGuard);
+                for (int32_t i = 0; i < n; ++i) {
+                    const uint32_t choice =
+                        alternating ? (i % 2 ? 0 : 1 + random() % 3) : random() % 5;
+                    if (choice < 4)
+                        putWord(src, size_t(i), nearKey[choice]);
+                }
+                Bytes vector = c.ontoRuns ? src : randomBytes(random, 3 * size_t(n) + kGuard);
+                Bytes scalar = vector;
+                const Bytes from = c.ontoRuns ? randomBytes(random, 3 * size_t(n)) : src;
+                c.kernel(vector, from, n, key, false);
+                c.kernel(scalar, from, n, key, true);
+                ASSERT_EQ(vector, scalar) << c.name << " alternating " << alternating << " n " << n;
+            }
 }
 
 TEST_P(RowKernels, TurnFractionsAreWithinAFewUnitsOfTheExactAngle) {
