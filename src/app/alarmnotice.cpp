@@ -138,21 +138,23 @@ TNotice StepNotice(int32_t index, const std::string& note, int32_t hours, int32_
     const QString name = TimerName(index, note);
     const QString next = TimerName(nextIndex, nextNote);
     TNotice notice;
-    notice.Summary =
-        (round > 0
-             //: The summary of the notice at the end of a step of a repeating sequence of
-             //: timers; %1 names the timer that ran out ("Work", "Timer 1"), %2 is the
-             //: sequence's round, %3 names the timer that starts now.
-             ? QCoreApplication::translate("AlarmNotice", "%1, round %2: time is up, %3 starts")
-                   .arg(name)
-                   .arg(round)
-                   .arg(next)
-             //: The summary of the notice at the end of a step of a sequence of timers; %1
-             //: names the timer that ran out ("Work", "Timer 1"), %2 the one that starts now.
-             : QCoreApplication::translate("AlarmNotice", "%1: time is up, %2 starts")
-                   .arg(name)
-                   .arg(next))
-            .toStdString();
+    if (round > 0)
+        //: The summary of the notice at the end of a step of a repeating sequence of timers;
+        //: %1 names the timer that ran out ("Work", "Timer 1"), %2 is the sequence's round,
+        //: %3 names the timer that starts now.
+        notice.Summary =
+            QCoreApplication::translate("AlarmNotice", "%1, round %2: time is up, %3 starts")
+                .arg(name)
+                .arg(round)
+                .arg(next)
+                .toStdString();
+    else
+        //: The summary of the notice at the end of a step of a sequence of timers; %1 names
+        //: the timer that ran out ("Work", "Timer 1"), %2 the one that starts now.
+        notice.Summary = QCoreApplication::translate("AlarmNotice", "%1: time is up, %2 starts")
+                             .arg(name)
+                             .arg(next)
+                             .toStdString();
     notice.Body =
         //: %1 is the set time of the timer that ran out ("25 min"), %2 names the timer that
         //: starts now ("Break"), %3 the hour it began.
