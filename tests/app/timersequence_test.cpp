@@ -15,6 +15,7 @@
 #include "app/apptitle.h"
 #include "app/commandanswer.h"
 #include "app/linkmarks.h"
+#include "app/panel.h"
 #include "app/programfiles.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
@@ -149,6 +150,16 @@ TEST_F(TimerSequenceTest, TheBusSeesEachHandOverAsOneChange) {
         round = timers[0].Round;
     }
     EXPECT_EQ(round, 3);
+}
+
+// The panel's tooltip tells the sequence's round on each of its timers, the counting one
+// and the one at rest, as it tells a repeating timer's.
+TEST_F(TimerSequenceTest, ThePanelsTooltipTellsTheSequencesRound) {
+    StartTwoByTwo(4);
+    TickAt(3s);
+    TickAt(6s);
+    EXPECT_EQ(PanelToolTip(ListTimers()),
+              "Tarnbell\n1: 0:01 left, round 2 - A\n2: stopped at 0:00:03, round 2 - B");
 }
 
 TEST_F(TimerSequenceTest, EveryTimerOfTheSequenceShowsItsRound) {
