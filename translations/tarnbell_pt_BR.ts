@@ -60,6 +60,21 @@
         <extracomment>%1 is the set time (&quot;3 min&quot;), %2 the number of the round that counts now, %3 the hour it began.</extracomment>
         <translation>Definido para %1, a rodada %2 começou às %3</translation>
     </message>
+    <message>
+        <source>%1, round %2: time is up, %3 starts</source>
+        <extracomment>The summary of the notice at the end of a step of a repeating sequence of timers; %1 names the timer that ran out (&quot;Work&quot;, &quot;Timer 1&quot;), %2 is the sequence&apos;s round, %3 names the timer that starts now.</extracomment>
+        <translation>%1, rodada %2: o tempo acabou, começa %3</translation>
+    </message>
+    <message>
+        <source>%1: time is up, %2 starts</source>
+        <extracomment>The summary of the notice at the end of a step of a sequence of timers; %1 names the timer that ran out (&quot;Work&quot;, &quot;Timer 1&quot;), %2 the one that starts now.</extracomment>
+        <translation>%1: o tempo acabou, começa %2</translation>
+    </message>
+    <message>
+        <source>Set for %1, %2 began at %3</source>
+        <extracomment>%1 is the set time of the timer that ran out (&quot;25 min&quot;), %2 names the timer that starts now (&quot;Break&quot;), %3 the hour it began.</extracomment>
+        <translation>Definido para %1, %2 começou às %3</translation>
+    </message>
 </context>
 <context>
     <name>Maker</name>

@@ -7,6 +7,7 @@
 
 #include "app/maker.h"
 #include "app/timercommands.h"
+#include "app/timersequence.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 
@@ -130,6 +131,65 @@ void ShowRoundNotice(const TTimerSlot& slot) {
     notifier->Show(IndexOf(slot), notice);
 }
 
+TNotice StepNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                   int32_t seconds, int32_t nextIndex, const std::string& nextNote, int32_t round,
+                   const QDateTime& began) {
+    const QLocale locale;
+    const QString name = TimerName(index, note);
+    const QString next = TimerName(nextIndex, nextNote);
+    TNotice notice;
+    if (round > 0)
+        //: The summary of the notice at the end of a step of a repeating sequence of timers;
+        //: %1 names the timer that ran out ("Work", "Timer 1"), %2 is the sequence's round,
+        //: %3 names the timer that starts now.
+        notice.Summary =
+            QCoreApplication::translate("AlarmNotice", "%1, round %2: time is up, %3 starts")
+                .arg(name)
+                .arg(round)
+                .arg(next)
+                .toStdString();
+    else
+        //: The summary of the notice at the end of a step of a sequence of timers; %1 names
+        //: the timer that ran out ("Work", "Timer 1"), %2 the one that starts now.
+        notice.Summary = QCoreApplication::translate("AlarmNotice", "%1: time is up, %2 starts")
+                             .arg(name)
+                             .arg(next)
+                             .toStdString();
+    notice.Body =
+        //: %1 is the set time of the timer that ran out ("25 min"), %2 names the timer that
+        //: starts now ("Break"), %3 the hour it began.
+        QCoreApplication::translate("AlarmNotice", "Set for %1, %2 began at %3")
+            .arg(QString::fromStdString(SetTimeWords(hours, minutes, seconds)))
+            .arg(next)
+            .arg(locale.toString(began, QCoreApplication::translate("AlarmNotice", "HH:mm")))
+            .toStdString();
+    notice.DesktopEntry = kAppId;
+    notice.Actions = {
+        {kDefaultNoticeAction, QCoreApplication::translate("AlarmNotice", "Show").toStdString()},
+        {kResetNoticeAction, QCoreApplication::translate("AlarmNotice", "Reset").toStdString()}};
+    return notice;
+}
+
+void ShowStepNotice(const TTimerSlot& ranOut, const TTimerSlot& next, int32_t roundBefore) {
+    TNotifier* notifier = Notifier();
+    if (!notifier)
+        return;
+    const std::chrono::seconds period(3600 * next.SetHours + 60 * next.SetMinutes +
+                                      next.SetSeconds);
+    const std::chrono::nanoseconds ago = Clock().Now() - (next.Deadline - period);
+    const QDateTime began = LocalTime(WallClock().Now() - ago);
+    const int32_t round = ShownRound(next);
+    TNotice notice =
+        round > roundBefore
+            ? RoundNotice(IndexOf(ranOut), ranOut.CommentLabel->Caption(), ranOut.SetHours,
+                          ranOut.SetMinutes, ranOut.SetSeconds, round - 1, began)
+            : StepNotice(IndexOf(ranOut), ranOut.CommentLabel->Caption(), ranOut.SetHours,
+                         ranOut.SetMinutes, ranOut.SetSeconds, IndexOf(next),
+                         next.CommentLabel->Caption(), round, began);
+    AddIcon(notice);
+    notifier->Show(IndexOf(next), notice);
+}
+
 void ShowAlarmNotice(const TTimerSlot& slot) {
     TNotifier* notifier = Notifier();
     if (!notifier)
@@ -157,8 +217,9 @@ void AlarmNoticeAction(int32_t index, const std::string& action) {
         Application.Restore();
         Application.BringToFront();
         Application.Activate(); // the user asked for the window
-    } else if (action == kResetNoticeAction && Slots[index].Repeats && Slots[index].Counting) {
-        ResetTimer(index); // from a round's notice: the repeat ends
+    } else if (action == kResetNoticeAction && (Slots[index].Repeats || InSequence(Slots[index])) &&
+               Slots[index].Counting) {
+        ResetTimer(index); // from a round's or a step's notice: the repeat or the run ends
     } else if (!SlotRings(Slots[index])) {
         return; // the notice outlived its alarm: the timer has moved on since
     } else if (action == kResetNoticeAction) {

@@ -5,7 +5,8 @@
 // "Reset" resets it as its Reset button does; a click on the notice brings the window to
 // the front. The notice names the program's desktop entry, so desktops can file it.
 // A repeating timer never rings on; each round's end shows a notice of its own under the
-// same key instead (RoundNotice), which a reset takes away as it takes an alarm's.
+// same key instead (RoundNotice), which a reset takes away as it takes an alarm's; so does
+// each step's end of a sequence, under the key of the timer that counts next (StepNotice).
 #pragma once
 
 #include <QDateTime>
@@ -48,6 +49,21 @@ TNotice RoundNotice(int32_t index, const std::string& note, int32_t hours, int32
 
 // Shows the notice of a repeating slot that has just gone on to its next round.
 void ShowRoundNotice(const TTimerSlot& slot);
+
+// The notice of a sequence's step that ended: the timer at index ran out and the one at
+// nextIndex began at began; round is the sequence's, 0 when it does not repeat.
+// "Work, round 2: time is up, Break starts" ("Work: time is up, Break starts" with no
+// round), "Set for 25 min, Break began at 16:20". It does not stay, as the sequence goes
+// on, and its Reset action ends the sequence's run.
+TNotice StepNotice(int32_t index, const std::string& note, int32_t hours, int32_t minutes,
+                   int32_t seconds, int32_t nextIndex, const std::string& nextNote, int32_t round,
+                   const QDateTime& began);
+
+// Shows the notice of a sequence's step that ended on ranOut, next counting now, under
+// next's key: the sequence has one notice at a time, which next's own end or Reset takes
+// away. When the sequence went on from roundBefore to a round further, the notice is a
+// round's, as ShowRoundNotice words it, named after ranOut.
+void ShowStepNotice(const TTimerSlot& ranOut, const TTimerSlot& next, int32_t roundBefore);
 
 // Shows the notice of a slot whose alarm is raised now, telling when its deadline passed;
 // nothing without a notifier.

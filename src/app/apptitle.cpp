@@ -18,6 +18,17 @@ std::function<void()>& TimersWatcher() {
     return watcher;
 }
 
+// The holds that live (TTimersWatchHold), and whether a call waits for their end.
+int32_t& WatchHolds() {
+    static int32_t holds = 0;
+    return holds;
+}
+
+bool& WatchHeld() {
+    static bool held = false;
+    return held;
+}
+
 } // namespace
 
 std::string FormatClockTime(int32_t seconds) {
@@ -57,10 +68,21 @@ void ShowTimersOnTaskbar() {
     }
     ShowLauncherProgress(LauncherProgressOf(timers));
     ShowTimersInPanel();
-    if (TimersWatcher())
+    if (WatchHolds() > 0)
+        WatchHeld() = true;
+    else if (TimersWatcher())
         TimersWatcher()();
 }
 
 void ReplaceTimersWatcher(std::function<void()> watcher) {
     TimersWatcher() = std::move(watcher);
+}
+
+TTimersWatchHold::TTimersWatchHold() {
+    ++WatchHolds();
+}
+
+TTimersWatchHold::~TTimersWatchHold() {
+    if (--WatchHolds() == 0 && std::exchange(WatchHeld(), false) && TimersWatcher())
+        TimersWatcher()();
 }

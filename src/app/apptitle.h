@@ -26,3 +26,14 @@ void ShowTimersOnTaskbar();
 // Puts watcher in place of the one called with the taskbar's showing, after every command
 // and tick (the session bus's signals); an empty one calls nothing.
 void ReplaceTimersWatcher(std::function<void()> watcher);
+
+// While one lives the watcher is not called, and once when the last goes if it would have
+// been: a change made of several commands (a sequence's hand-over, which stops one timer
+// and starts the next) is watched as one, with no state between them.
+class TTimersWatchHold {
+  public:
+    TTimersWatchHold();
+    ~TTimersWatchHold();
+    TTimersWatchHold(const TTimersWatchHold&) = delete;
+    TTimersWatchHold& operator=(const TTimersWatchHold&) = delete;
+};

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "app/alarmnotice.h"
 #include "app/alarmsound.h"
+#include "app/apptitle.h"
 #include "app/slotsound.h"
 #include "app/timerkeeper.h"
 
@@ -88,16 +90,19 @@ bool HandsOver(const TTimerSlot& slot, std::chrono::nanoseconds now) {
 }
 
 void EndStep(TTimerSlot& slot, std::chrono::nanoseconds now) {
+    const TTimersWatchHold hold; // the bus sees the hand-over as one change
     const TSequenceSpan span = SpanOf(IndexOfSlot(slot));
     const TSequenceShape shape = ShapeOf(span);
+    const int32_t roundBefore = ShownRound(slot);
     const TSequenceSpot at = SequenceAt(
         shape, {IndexOfSlot(slot) - span.First, Slots[span.Last].Round, slot.Deadline}, now);
     // The sound first, before the timers change and are drawn: it is heard on the dot. A
     // sequence that ended on the way rings for good on its last timer, with the alarm's
     // loop: no round's end before it.
     const bool endsNow = !FollowsOn(shape, at) && now >= at.Deadline;
+    const std::string sound = SlotAlarmSound(slot);
     if (!endsNow && !SoundMuted())
-        SoundRoundEnd(SlotAlarmSound(slot));
+        SoundRoundEnd(sound);
     TTimerSlot& next = Slots[span.First + at.Step];
     if (&next != &slot) {
         BackToSetTime(slot);
@@ -106,6 +111,12 @@ void EndStep(TTimerSlot& slot, std::chrono::nanoseconds now) {
         next.Deadline = at.Deadline;
     }
     SetSequenceRound(next, at.Round);
+    if (!endsNow) {
+        ShowStepNotice(slot, next, roundBefore);
+        // The face that ran out pulses for the play, then rests at its set time.
+        PulseForOnePlay(slot, sound, now);
+        DrawSlotFace(slot);
+    }
     if (&next != &slot)
         CountDown(next);
     SaveTimers();

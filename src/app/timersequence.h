@@ -2,11 +2,11 @@
 // hands over to it at its deadline, and a sequence is the run of timers so linked
 // (sequencesteps.h). Only one timer of a sequence counts at a time: at its deadline it
 // sounds its alarm once, as a repeating timer's round end does, goes back to its set time
-// (stopped, ready to run again), and the next timer counts its set time from that very
-// deadline. The repeat of a sequence is that of its last timer: when it repeats, the
-// sequence starts over from its first timer, one round on, and with a limit of rounds the
-// last timer rings for good after the last one. The sequence's round is kept by its last
-// timer and shown on every timer of the sequence.
+// (stopped, ready to run again, its face pulsing for that one play), and the next timer
+// counts its set time from that very deadline; a notice names the step (alarmnotice.h). The repeat
+// of a sequence is that of its last timer: when it repeats, the sequence starts over from its first
+// timer, one round on, and with a limit of rounds the last timer rings for good after the last one.
+// The sequence's round is kept by its last timer and shown on every timer of the sequence.
 //
 // Pausing the counting timer pauses the sequence; Resume goes on. Reset of the counting or
 // ringing timer ends the sequence's run: no other timer starts, the round goes back to 1,

@@ -179,6 +179,13 @@ bool EndRoundPulseBy(TTimerSlot& slot, std::chrono::nanoseconds now) {
     return false;
 }
 
+void PulseForOnePlay(TTimerSlot& slot, const std::string& sound, std::chrono::nanoseconds now) {
+    slot.Pulsing = true;
+    slot.PulseEnd = now + RoundPulseLength(sound);
+    if (Host().WakeBlinkTimer) // before the face is drawn: the pulse as it is now
+        Host().WakeBlinkTimer();
+}
+
 std::optional<std::chrono::nanoseconds> FirstRoundPulseEnd() {
     std::optional<std::chrono::nanoseconds> first;
     for (int32_t i = 0; i < SlotCount; ++i)
@@ -350,10 +357,7 @@ void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
     if (!SoundMuted())
         SoundRoundEnd(sound);
     ShowRoundNotice(slot);
-    slot.Pulsing = true;
-    slot.PulseEnd = now + RoundPulseLength(sound);
-    if (Host().WakeBlinkTimer) // before the tick draws the face: the pulse as it is now
-        Host().WakeBlinkTimer();
+    PulseForOnePlay(slot, sound, now);
 }
 
 void CountDown(TTimerSlot& slot) {
@@ -402,9 +406,10 @@ void DrawSlotFace(TTimerSlot& slot) {
     slot.RingingFrame = {};
     if (slot.Face.Width == 0)
         return; // no picture until the layout binds one
-    // A round's pulse shows the face of a ringing timer, with no time left.
-    DrawClockFace({slot.Face, slot.Pulsing ? 0 : slot.Remaining, slot.Counting, slot.HandPoints,
-                   slot.ClockImage});
+    // A round's pulse shows the face of a ringing timer, with no time left, whether the
+    // slot counts on or, a sequence's step over, stopped.
+    DrawClockFace({slot.Face, slot.Pulsing ? 0 : slot.Remaining, slot.Counting || slot.Pulsing,
+                   slot.HandPoints, slot.ClockImage});
 }
 
 void DrawRingingFace(TTimerSlot& slot, const TTimerSlot* drawnThisTick) {

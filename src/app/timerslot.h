@@ -147,6 +147,10 @@ bool SlotPulses(const TTimerSlot& slot);
 // face is drawn counting the round. Answers whether the slot pulses still.
 bool EndRoundPulseBy(TTimerSlot& slot, std::chrono::nanoseconds now);
 
+// The face pulses from now for one play of that alarm sound, as at a round's end, the blink
+// timer woken to draw it; with the slot stopped too, as a sequence's timer that ran out is.
+void PulseForOnePlay(TTimerSlot& slot, const std::string& sound, std::chrono::nanoseconds now);
+
 // The earliest end of a round's pulse among the slots in use; nothing while none pulses so.
 std::optional<std::chrono::nanoseconds> FirstRoundPulseEnd();
 

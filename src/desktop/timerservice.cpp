@@ -79,8 +79,9 @@ void TTimerBusObject::Watch(const std::vector<TServiceTimer>& timers) {
                 emit Stopped(number);
             if (before != "ringing" && now == "ringing")
                 emit Rang(number);
-            // A round further on while it counted on; a new run starts again from round 1.
-            if (Counts(before) && Counts(now) && was.Round > 0 && is.Round > was.Round)
+            // A round further on while it counted on, or, the first timer of a sequence, as
+            // it starts the next round; a new run starts again from round 1.
+            if (Counts(now) && was.Round > 0 && is.Round > was.Round)
                 emit RoundEnded(number, is.Round - 1);
         }
     }

@@ -17,7 +17,10 @@
 //   Stopped(i number)  stopped counting (pause, reset, or removed)
 //   Rang(i number)     its time ran out and its alarm rings
 //   RoundEnded(i timer, i round)  a repeating timer's round ended and the next one counts
-//                      (after a wake-up that passed several deadlines, once, for the last)
+//                      (after a wake-up that passed several deadlines, once, for the last);
+//                      of a repeating sequence, as its last timer hands over to its first,
+//                      with the first timer's number (StartSequence's) and the sequence's
+//                      round
 // A time that does not read or a timer that does not exist gets the error
 // org.freedesktop.DBus.Error.InvalidArgs, a command the timer refuses in its state
 // example.tarnbell.Tarnbell.Error.Refused, each with the reason; nothing changes then.

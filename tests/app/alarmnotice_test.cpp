@@ -130,6 +130,47 @@ TEST_P(RoundNoticeTextTest, NamesTheTimerAndTheRoundThatEnded) {
 INSTANTIATE_TEST_SUITE_P(Texts, RoundNoticeTextTest, ::testing::ValuesIn(kRoundTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StepTextCase {
+    const char* name;
+    int32_t index;
+    const char* note;
+    int32_t minutes;
+    int32_t nextIndex;
+    const char* nextNote;
+    int32_t round;
+    const char* summary;
+    const char* body;
+};
+
+const StepTextCase kStepTexts[] = {
+    {"notes_name_both", 0, "Work", 25, 1, "Break", 0, "Work: time is up, Break starts",
+     "Set for 25 min, Break began at 16:20"},
+    {"the_round_of_a_repeating_sequence", 0, "Work", 25, 1, "Break", 3,
+     "Work, round 3: time is up, Break starts", "Set for 25 min, Break began at 16:20"},
+    {"unwritten_notes_give_their_numbers", 2, "???", 5, 3, "", 1,
+     "Timer 3, round 1: time is up, Timer 4 starts", "Set for 5 min, Timer 4 began at 16:20"},
+};
+
+class StepNoticeTextTest : public ::testing::TestWithParam<StepTextCase> {};
+
+// A sequence's step once ended with no notice: it names the timer that ran out, the one
+// that starts and, in a repeating sequence, the round; like a round's, it does not stay.
+TEST_P(StepNoticeTextTest, NamesWhatRanOutWhatStartsAndTheRound) {
+    const StepTextCase& c = GetParam();
+    const TNotice notice = StepNotice(c.index, c.note, 0, c.minutes, 0, c.nextIndex, c.nextNote,
+                                      c.round, QDateTime(kToday, QTime(16, 20, 59)));
+    EXPECT_EQ(notice.Summary, c.summary);
+    EXPECT_EQ(notice.Body, c.body);
+    EXPECT_FALSE(notice.Critical);
+    ASSERT_EQ(notice.Actions.size(), 2u);
+    EXPECT_EQ(notice.Actions[0].Key, kDefaultNoticeAction);
+    EXPECT_EQ(notice.Actions[1].Key, kResetNoticeAction);
+    EXPECT_EQ(notice.DesktopEntry, "example.tarnbell.Tarnbell");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StepNoticeTextTest, ::testing::ValuesIn(kStepTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class AlarmNoticeTest : public WindowTest {
   protected:
     void SetUp() override {
@@ -180,6 +221,36 @@ TEST_F(AlarmNoticeTest, ARoundsEndShowsItsNoticeAndItsResetEndsTheRepeat) {
     NoticeActionInvoked(1, kResetNoticeAction);
     EXPECT_FALSE(Slots[1].Counting);
     EXPECT_FALSE(Slots[1].Repeats);
+    EXPECT_TRUE(notifier.showing.empty());
+}
+
+// Each step's end of a sequence shows one notice, under the timer that counts next, and the
+// next step's end takes it away; the end of the sequence's round is worded as a round's;
+// its Reset ends the sequence's run.
+TEST_F(AlarmNoticeTest, ASequencesStepsShowTheirNoticesAndItsResetEndsTheRun) {
+    int32_t first = -1;
+    ASSERT_EQ(StartSequence({{0, 0, 3, "Work"}, {0, 0, 3, "Break"}}, false, 2, first),
+              TCommandAnswer::Taken);
+    Tick(0, std::chrono::seconds(2));
+    EXPECT_TRUE(notifier.shows.empty()) << "nothing while it counts";
+    Tick(0);
+    ASSERT_EQ(notifier.shows.size(), 1u);
+    EXPECT_EQ(notifier.shows[0].first, 1);
+    EXPECT_EQ(notifier.shows[0].second.Summary, "Work, round 1: time is up, Break starts");
+    EXPECT_TRUE(notifier.shows[0].second.Body.starts_with("Set for 3 sec, Break began at "))
+        << notifier.shows[0].second.Body;
+    Tick(1, std::chrono::seconds(3));
+    ASSERT_EQ(notifier.shows.size(), 2u);
+    EXPECT_EQ(notifier.shows[1].first, 0);
+    EXPECT_EQ(notifier.shows[1].second.Summary, "Break: round 1 ended");
+    EXPECT_TRUE(notifier.shows[1].second.Body.starts_with("Set for 3 sec, round 2 began at "))
+        << notifier.shows[1].second.Body;
+    EXPECT_EQ(notifier.showing.count(1), 0u) << "one notice for the sequence at a time";
+
+    NoticeActionInvoked(0, kResetNoticeAction);
+    EXPECT_FALSE(Slots[0].Counting);
+    EXPECT_FALSE(Slots[1].Counting);
+    EXPECT_TRUE(Slots[1].Repeats) << "the sequence stays set up";
     EXPECT_TRUE(notifier.showing.empty());
 }
 

@@ -7,19 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/apptitle.h"
 #include "app/commandanswer.h"
 #include "app/linkmarks.h"
+#include "app/panel.h"
+#include "app/programfiles.h"
 #include "app/slotaccess.h"
 #include "app/slotactions.h"
 #include "app/slotkeys.h"
 #include "app/slotlist.h"
 #include "app/timercommands.h"
 #include "app/timerslot.h"
+#include "face/clockface.h"
+#include "myimage/pixelbuffer.h"
 #include "platform/sound.h"
+#include "wave_fixture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -119,6 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
         StepTickCase{"RingsForGoodAfterIt", {3s, 6s, 9s, 12s}, 1, 12s, 2, true, 3, 1},
         StepTickCase{"WokenLongAfter", {100s}, 1, 12s, 2, true, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The session bus once saw a hand-over as the commands it is made of: both timers stopped
+// and the round back at 1 between them, so that RoundEnded came for the wrong timer in the
+// middle of a round. It must see one change: one timer counts at each watch, and the round
+// never goes back.
+TEST_F(TimerSequenceTest, TheBusSeesEachHandOverAsOneChange) {
+    TAppTimerService service;
+    std::vector<std::vector<TServiceTimer>> seen;
+    StartTwoByTwo(3);
+    ReplaceTimersWatcher([&] { seen.push_back(service.List()); });
+    for (const std::chrono::nanoseconds at : {1s, 2s, 3s, 4s, 6s, 9s, 12s})
+        TickAt(at);
+    ReplaceTimersWatcher({});
+    ASSERT_FALSE(seen.empty());
+    int32_t round = 1;
+    for (const std::vector<TServiceTimer>& timers : seen) {
+        ASSERT_EQ(timers.size(), 2u);
+        EXPECT_NE(timers[0].State == "running", timers[1].State == "running")
+            << timers[0].State << " " << timers[1].State;
+        EXPECT_EQ(timers[0].Round, timers[1].Round);
+        EXPECT_GE(timers[0].Round, round);
+        round = timers[0].Round;
+    }
+    EXPECT_EQ(round, 3);
+}
+
+// The panel's tooltip tells the sequence's round on each of its timers, the counting one
+// and the one at rest, as it tells a repeating timer's.
+TEST_F(TimerSequenceTest, ThePanelsTooltipTellsTheSequencesRound) {
+    StartTwoByTwo(4);
+    TickAt(3s);
+    TickAt(6s);
+    EXPECT_EQ(PanelToolTip(ListTimers()),
+              "Tarnbell\n1: 0:01 left, round 2 - A\n2: stopped at 0:00:03, round 2 - B");
+}
 
 TEST_F(TimerSequenceTest, EveryTimerOfTheSequenceShowsItsRound) {
     StartTwoByTwo();
@@ -375,6 +417,113 @@ TEST_F(TimerSequenceTest, TheBusStartsASequence) {
         EXPECT_EQ(answer.Why, c.why);
     }
     EXPECT_EQ(SlotCount, 4);
+}
+
+// ---- The face of the timer that ran out ----
+
+class StepPulseTest : public TimerSequenceTest {
+  protected:
+    void SetUp() override {
+        TimerSequenceTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("tarnbell-steppulse-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        kept = AppDir;
+        AppDir = dir.string() + "/";
+        WriteWave(dir / "alarm01.wav", 1300);
+    }
+    void TearDown() override {
+        AppDir = kept;
+        std::filesystem::remove_all(dir);
+        TimerSequenceTest::TearDown();
+    }
+
+    // Whether the slot's face is, pixel for pixel, a fresh drawing of a face with that time
+    // left, counting or not, at the blink level as it is now (a ringing face: 0, counting).
+    static bool FaceShows(int32_t slot, int32_t remaining, bool counting) {
+        const myimage::TPixelBuffer& face = Slots[slot].Face;
+        myimage::TPixelBuffer fresh;
+        myimage::CreatePixelBuffer24(fresh, face.Width, face.Height);
+        THandPoints hand{};
+        DrawClockFace({fresh, remaining, counting, hand, nullptr});
+        bool same = true;
+        for (int32_t y = 0; y < face.Height && same; ++y)
+            for (int32_t x = 0; x < face.Width && same; ++x)
+                same = myimage::ReadPixel(face, x, y) == myimage::ReadPixel(fresh, x, y);
+        myimage::FreePixelBuffer(fresh);
+        return same;
+    }
+
+    // A blink tick at that time from the start: whether it drew timer 1's ringing face.
+    bool BlinkAt(std::chrono::nanoseconds sinceStart) {
+        clock.now = start + sinceStart;
+        const int32_t level = BlinkLevel;
+        form->T_BlinkTimerTimer();
+        const int32_t stepped = BlinkLevel;
+        BlinkLevel = level; // the level the tick drew at
+        const bool ringing = FaceShows(0, 0, true);
+        BlinkLevel = stepped;
+        return ringing;
+    }
+
+    std::filesystem::path dir;
+    std::string kept;
+};
+
+// A step's end once went straight to the resting face of the timer that ran out: it must
+// pulse as a ringing face does for one play of its alarm, the blink timer running for it
+// though it no longer counts, then rest at its set time.
+TEST_F(StepPulseTest, TheTimerThatRanOutPulsesForOnePlayThenRests) {
+    StartTwoByTwo();
+    BlinkLevel = 100;
+    form->T_BlinkTimerTimer(); // nothing rings: the blink timer rests
+    ASSERT_FALSE(form->T_Blink->Enabled());
+
+    TickAt(3s);
+    ASSERT_EQ(Counting(), 1);
+    EXPECT_TRUE(SlotPulses(Slots[0]));
+    EXPECT_FALSE(SlotPulses(Slots[1]));
+    EXPECT_TRUE(form->T_Blink->Running()) << "the step's end wakes the pulse";
+    EXPECT_TRUE(FaceShows(0, 0, true)) << "drawn at once as a ringing face";
+    EXPECT_TRUE(BlinkAt(3s + 40ms));
+    TickAt(4s);
+    EXPECT_TRUE(BlinkAt(3s + 1299ms));
+
+    EXPECT_FALSE(BlinkAt(3s + 1300ms));
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(FaceShows(0, 3, false)) << "at rest, showing its set time";
+    form->T_BlinkTimerTimer();
+    EXPECT_FALSE(form->T_Blink->Enabled()) << "the pulse over, the blink timer rests";
+}
+
+// The blink timer sleeps through the rests of the pulse; it must wake on time for the end
+// of a stopped timer's pulse too.
+TEST_F(StepPulseTest, TheBlinkTimerWakesForThePulsesEnd) {
+    StartTwoByTwo();
+    TickAt(3s); // the play of alarm01 ends at 4.3 s
+    clock.now = start + 4200ms;
+    BlinkLevel = 110; // going up into the rest at full red: nine ticks alike
+    BlinkStep = 1;
+    form->T_Blink->SetEnabled(false);
+    form->T_Blink->SetEnabled(true);
+    form->BlinkTimerTick();
+    EXPECT_EQ(form->T_Blink->CurrentPeriod(), 120);
+    clock.now += 120ms;
+    form->BlinkTimerTick();
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(FaceShows(0, 3, false));
+}
+
+// Any command on it ends the pulse: a new time set shows at once.
+TEST_F(StepPulseTest, ACommandEndsThePulse) {
+    StartTwoByTwo();
+    TickAt(3s);
+    ASSERT_TRUE(SlotPulses(Slots[0]));
+    ASSERT_EQ(SetTimer(0, 0, 0, 5), TCommandAnswer::Taken);
+    EXPECT_FALSE(SlotPulses(Slots[0]));
+    EXPECT_TRUE(FaceShows(0, 5, false));
 }
 
 } // namespace

@@ -245,6 +245,28 @@ TEST_F(TimerServiceTest, RoundEndedSaysWhichRoundEnded) {
     EXPECT_EQ(listener.heard, expected);
 }
 
+// A repeating sequence's round ends as its last timer hands over to its first, which had
+// stopped: one RoundEnded, for the first timer, with the round that ended; a hand-over in
+// the middle of a round sends none.
+TEST_F(TimerServiceTest, ASequencesRoundEndsOnItsFirstTimer) {
+    TSignalListener listener(callerBus_);
+    ASSERT_TRUE(listener.listening);
+    using TRow = std::vector<TServiceTimer>;
+    const TRow steps[] = {
+        {{1, "running", 3, 3, "", 1}, {2, "stopped", 3, 3, "", 1}},
+        {{1, "stopped", 3, 3, "", 1}, {2, "running", 3, 3, "", 1}}, // Stopped 1, Started 2
+        {{1, "running", 3, 3, "", 2}, {2, "stopped", 3, 3, "", 2}}, // Started 1, RoundEnded 1 1
+        {{1, "stopped", 3, 3, "", 2}, {2, "running", 3, 3, "", 2}}, // Stopped 1, Started 2
+        {{1, "stopped", 3, 3, "", 2}, {2, "ringing", 0, 3, "", 2}}, // Rang 2
+    };
+    for (const TRow& timers : steps)
+        object_->Watch(timers);
+    const std::vector<std::string> expected{"Stopped 1", "Started 2", "Started 1", "RoundEnded 1 1",
+                                            "Stopped 2", "Stopped 1", "Started 2", "Rang 2"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listener.heard.size() >= expected.size(); }, 10000));
+    EXPECT_EQ(listener.heard, expected);
+}
+
 } // namespace
 
 #include "timerservice_test.moc"

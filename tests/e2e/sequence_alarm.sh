@@ -5,11 +5,9 @@
 # wall clock as it arrives. "tarnbell 3s A then 3s B --rounds 2" starts the sequence in the
 # running copy; timers.dat gives the first deadline on the wall clock, to the millisecond:
 # - A, B, A and B run out 3, 6, 9 and 12 s after the start: each alarm begins after its
-#   deadline, never before it, and within 100 ms. Of that, Qt Multimedia's way to the sink
-#   takes 30 ms and more (it opens a stream for each play), up to 70 ms on a loaded machine,
-#   so 50 ms would fail for the sound path's sake; the first, the first sound the program
-#   plays, within 200 ms, as Qt Multimedia connects to the sound server then; the others
-#   come 3 s apart within 50 ms;
+#   deadline, never before it, and within 50 ms, the first too (the sound module keeps its
+#   own stream to the sound server, prepared before the deadline); the others come 3 s
+#   apart within 50 ms;
 # - the first three are one play of alarm01 (2.5 s), and the fourth loops: the file begins
 #   again 2.5 s after it;
 # - --list shows B ringing in round 2 of 2 and A back at its set time, followed by B.
@@ -89,7 +87,7 @@ if len(plays) < 5:
     sys.exit("heard %d plays at %s for deadlines %s" % (len(plays), plays, deadlines))
 for k, deadline in enumerate(deadlines):
     late = plays[k] - deadline
-    if late < 0 or late > (0.2 if k == 0 else 0.1):
+    if late < 0 or late > 0.05:
         sys.exit("alarm %d at %.3f s, %.3f s after its deadline %.3f s: plays %s" % (k + 1, plays[k], late, deadline, plays))
 for k in range(1, 3):
     if abs(plays[k + 1] - plays[k] - 3) > 0.05:
