@@ -246,8 +246,8 @@ TEST_F(WaveFileTest, TheFirstDirectoryHoldingTheNameWins) {
 
 } // namespace
 
-// A round's end pulses, and the voice waits, for one play of the alarm: each shipped sound's length as sox
-// measures it.
+// A round's end pulses, and the voice waits, for one play of the alarm: each shipped sound's length
+// as sox measures it.
 TEST(WaveLength, IsTheDataOverTheByteRate) {
     const std::string resources = TARNBELL_RESOURCES_DIR;
     EXPECT_EQ(WaveLength(resources + "/alarm01.wav"), std::chrono::milliseconds(2500));
