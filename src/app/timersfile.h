@@ -31,14 +31,14 @@
 //   TarnbellTimers=3
 //   SlotCount=2
 //   Slot=stopped 0:25:00 - - then - Work
-//   Slot=running 0:05:00 2026-12-16T05:30:00.000Z round2/4 - bell\x20two.wav Break
+//   Slot=running 0:05:00 2026-12-16T05:30:00.000Z round2/4 - alarm03 Break
 //
 // The repeat is "-", "roundK" or "roundK/N": round K (1 and up) of N (K up to N) asked, of
 // the timer alone or, on the last timer of a sequence, of the whole sequence. The link is
 // "-" or "then": the timer is followed by the next. The sound is "-" for the window's, or
-// the file name of the timer's own, escaped as a note is and with a blank as "\x20" (a
-// name "-" as "\x2D"); a name holds no control character and no "/", and is at most
-// kMaxSoundNameLength bytes. Refused besides: a "then" on the last timer, and a repeat on a
+// the base name of the timer's own as the Settings menu lists it ("alarm03" for
+// alarm03.wav), escaped as a note is and with a blank as "\x20" (a name "-" as "\x2D"); a
+// name holds no control character and no "/", and is at most kMaxSoundNameLength bytes. Refused besides: a "then" on the last timer, and a repeat on a
 // timer with "then" (a sequence's repeat is its last timer's).
 //
 // The lowest version that holds the timers is written, so that a file stays as earlier
