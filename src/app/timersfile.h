@@ -38,8 +38,9 @@
 // "-" or "then": the timer is followed by the next. The sound is "-" for the window's, or
 // the base name of the timer's own as the Settings menu lists it ("alarm03" for
 // alarm03.wav), escaped as a note is and with a blank as "\x20" (a name "-" as "\x2D"); a
-// name holds no control character and no "/", and is at most kMaxSoundNameLength bytes. Refused besides: a "then" on the last timer, and a repeat on a
-// timer with "then" (a sequence's repeat is its last timer's).
+// name holds no control character and no "/", and is at most kMaxSoundNameLength bytes.
+// Refused besides: a "then" on the last timer, and a repeat on a timer with "then" (a
+// sequence's repeat is its last timer's).
 //
 // The lowest version that holds the timers is written, so that a file stays as earlier
 // Tarnbells wrote and read it: 1 while no timer repeats, links or has a sound of its own;
