@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: each round's alarm of a repeating timer is heard on its wall-clock deadline.
 # A PulseAudio server of the test's own plays into a null sink whose monitor is recorded;
-# "tarnbell 3s Tea --repeat" starts the timer in the running copy, and round_deadlines.py
+# "tarnbell 3s Tea --repeat" starts the timer in the running copy, and alarm_deadlines.py
 # finds, from the recording, each of three rounds' alarms within 50 ms after its deadline
 # (round 1's read back from timers.dat, each later one a set time after the last) and none
 # before it, taking off the sink's delay and the alarm file's silent lead-in.
@@ -18,7 +18,7 @@ printf 'Volume=100\nGraduallyLouder=0\nSilenceAfter=0\n' >"$work/alarm.dat"
 start_sound_server
 start_program
 
-/usr/bin/python3 "$e2e_dir/round_deadlines.py" "$work" 3 >"$work/onsets" 2>&1 ||
+/usr/bin/python3 "$e2e_dir/alarm_deadlines.py" "$work" 3 3 -- 3s Tea --repeat >"$work/onsets" 2>&1 ||
   fail "the rounds' alarms were not heard on time: $(cat "$work/onsets")"
 echo "e2e: three rounds' alarms on their deadlines:"
 sed 's/^/  /' "$work/onsets"
