@@ -80,6 +80,13 @@ class TSignalListener : public QObject {
             listening =
                 listening && connection.connect("", kTimerServicePath, kTimerServiceInterface, name,
                                                 this, SLOT(Take(QDBusMessage)));
+        // Qt sends the match rules without waiting for the bus to take them; the bus answers
+        // a connection's calls in order, so its answer to one sent after them says that they
+        // are in place, and no signal sent from now on passes by unheard.
+        const QDBusMessage ping = QDBusMessage::createMethodCall(
+            "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId");
+        listening = listening &&
+                    connection.call(ping, QDBus::Block, 10000).type() == QDBusMessage::ReplyMessage;
     }
     bool listening = true;
     std::vector<std::string> heard;
