@@ -121,9 +121,7 @@ void ShowRoundNotice(const TTimerSlot& slot) {
     if (!notifier)
         return;
     // The last deadline passed is the one the next round counts from.
-    const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
-                                      slot.SetSeconds);
-    const std::chrono::nanoseconds ago = Clock().Now() - (slot.Deadline - period);
+    const std::chrono::nanoseconds ago = Clock().Now() - (slot.Deadline - SlotSetTime(slot));
     TNotice notice =
         RoundNotice(IndexOf(slot), slot.CommentLabel->Caption(), slot.SetHours, slot.SetMinutes,
                     slot.SetSeconds, slot.Round - 1, LocalTime(WallClock().Now() - ago));
@@ -174,9 +172,7 @@ void ShowStepNotice(const TTimerSlot& ranOut, const TTimerSlot& next, int32_t ro
     TNotifier* notifier = Notifier();
     if (!notifier)
         return;
-    const std::chrono::seconds period(3600 * next.SetHours + 60 * next.SetMinutes +
-                                      next.SetSeconds);
-    const std::chrono::nanoseconds ago = Clock().Now() - (next.Deadline - period);
+    const std::chrono::nanoseconds ago = Clock().Now() - (next.Deadline - SlotSetTime(next));
     const QDateTime began = LocalTime(WallClock().Now() - ago);
     const int32_t round = ShownRound(next);
     TNotice notice =

@@ -63,8 +63,7 @@ void ShowTimersOnTaskbar() {
     std::vector<TTimerProgress> timers;
     for (int32_t i = 0; i < SlotCount; ++i) {
         const TTimerSlot& slot = Slots[i];
-        timers.push_back({slot.SetHours * 3600 + slot.SetMinutes * 60 + slot.SetSeconds,
-                          slot.Remaining, slot.Counting});
+        timers.push_back({int32_t(SlotSetTime(slot).count()), slot.Remaining, slot.Counting});
     }
     ShowLauncherProgress(LauncherProgressOf(timers));
     ShowTimersInPanel();

@@ -45,8 +45,7 @@ TCommandAnswer Apply(int32_t index, TSlotCommand command,
 
 // A run starts with the set time: the time goes to the front of the recent times.
 void Started(const TTimerSlot& slot) {
-    NoteTimeRun(slot.SetHours * 3600 + slot.SetMinutes * 60 + slot.SetSeconds,
-                slot.CommentLabel->Caption());
+    NoteTimeRun(int32_t(SlotSetTime(slot).count()), slot.CommentLabel->Caption());
 }
 
 // Why a command was refused, in English; the two the window shows are marked for

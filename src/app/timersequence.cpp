@@ -10,14 +10,10 @@
 
 namespace {
 
-std::chrono::seconds SetTime(const TTimerSlot& slot) {
-    return std::chrono::seconds(3600 * slot.SetHours + 60 * slot.SetMinutes + slot.SetSeconds);
-}
-
 TSequenceShape ShapeOf(TSequenceSpan span) {
     TSequenceShape shape;
     for (int32_t i = span.First; i <= span.Last; ++i)
-        shape.Periods.push_back(SetTime(Slots[i]));
+        shape.Periods.push_back(SlotSetTime(Slots[i]));
     shape.Repeats = Slots[span.Last].Repeats;
     shape.Rounds = Slots[span.Last].Rounds;
     return shape;

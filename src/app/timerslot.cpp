@@ -161,6 +161,11 @@ TTimerSlot& SlotOf(const QObject* control) {
     return Slots[std::clamp(Tag(control), 0, kSlotCapacity - 1)];
 }
 
+std::chrono::seconds SlotSetTime(const TTimerSlot& slot) {
+    return std::chrono::hours(slot.SetHours) + std::chrono::minutes(slot.SetMinutes) +
+           std::chrono::seconds(slot.SetSeconds);
+}
+
 bool SlotRings(const TTimerSlot& slot) {
     return slot.Counting && slot.Remaining <= 0;
 }
@@ -342,8 +347,7 @@ TSlotCommand RunButtonCommand(const TTimerSlot& slot) {
 // deadlines it slept through, and sounds its alarm once for them; its face pulses for as
 // long as that one play lasts from now, with sound on or muted.
 void EndRound(TTimerSlot& slot, std::chrono::nanoseconds now) {
-    const std::chrono::seconds period(3600 * slot.SetHours + 60 * slot.SetMinutes +
-                                      slot.SetSeconds);
+    const std::chrono::seconds period = SlotSetTime(slot);
     TRound next = RoundAt({slot.Round, slot.Deadline}, period, now);
     // With a limit, the last round rings for good from its own deadline.
     if (slot.Rounds > 0 && next.Number > slot.Rounds)

@@ -139,6 +139,8 @@ TTimerSlot& SlotOf(const QObject* control);
 
 // Counting with no time left: the alarm has been raised and the slot counts on.
 bool SlotRings(const TTimerSlot& slot);
+// The time the slot is set for: its SetHours, SetMinutes and SetSeconds together.
+std::chrono::seconds SlotSetTime(const TTimerSlot& slot);
 
 // The face pulses as a ringing one does: the slot rings, or a round has just ended.
 bool SlotPulses(const TTimerSlot& slot);
